@@ -1,0 +1,154 @@
+#include "prefs/store.h"
+
+#include <unicode/utf8.h>
+
+#include <cmath>
+#include <system_error>
+
+#include "engine/log.h"
+#include "io/atomic_file.h"
+#include "prefs/store_file.h"
+
+namespace prefs {
+namespace {
+
+namespace tuning {
+// Damaged copies kept beside the file; past this many the last name is reused.
+constexpr int kMaxBadCopies = 100;
+}  // namespace tuning
+
+bool validUtf8(std::string_view s) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+  const auto length = static_cast<int32_t>(s.size());
+  if (static_cast<size_t>(length) != s.size()) return false;
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
+// "<file>.bad", else "<file>.2.bad", "<file>.3.bad", ...: the first name not yet taken.
+std::filesystem::path badCopyPath(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (int n = 1; n <= tuning::kMaxBadCopies; ++n) {
+    std::filesystem::path candidate = file;
+    candidate += n == 1 ? std::string(".bad") : "." + std::to_string(n) + ".bad";
+    if (!std::filesystem::exists(candidate, ec) || n == tuning::kMaxBadCopies) return candidate;
+  }
+  return file;  // not reached
+}
+
+}  // namespace
+
+Store::Store(std::filesystem::path file) : file_(std::move(file)) { load(); }
+
+void Store::load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;  // a fresh installation
+
+  auto bytes = io::readFile(file_);
+  store_file::Parsed parsed;
+  if (bytes) {
+    parsed = store_file::parse(*bytes);
+  } else {
+    parsed.error = "cannot be read";
+  }
+
+  std::filesystem::path bad = badCopyPath(file_);
+  if (!parsed.error.empty()) {
+    // Moved aside rather than copied: that works even when the file cannot be read.
+    std::filesystem::rename(file_, bad, ec);
+    if (ec) {
+      engine::log::error("Preferences {} are damaged ({}) and cannot be kept aside ({}); defaults are used",
+                         file_.string(), parsed.error, ec.message());
+    } else {
+      engine::log::warn("Preferences {} are damaged ({}); defaults are used, the file is kept as {}",
+                        file_.string(), parsed.error, bad.string());
+    }
+    return;
+  }
+
+  entries_ = std::move(parsed.entries);
+  if (parsed.damagedEntries > 0) {
+    // The file stays until the next flush rewrites it without the damaged entries; the copy
+    // keeps them.
+    bool kept = io::writeFileAtomic(bad, *bytes);
+    engine::log::warn("Preferences {}: {} damaged entries read as defaults; {}", file_.string(),
+                      parsed.damagedEntries, kept ? "the file is kept as " + bad.string() : std::string("no copy could be kept"));
+    dirty_ = true;
+  }
+}
+
+template <class T> const T* Store::find(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+bool Store::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+void Store::deleteKey(std::string_view key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  entries_.erase(it);
+  dirty_ = true;
+}
+
+std::string Store::getString(std::string_view key, std::string_view fallback) const {
+  const auto* v = find<std::string>(key);
+  return v ? *v : std::string(fallback);
+}
+
+int32_t Store::getInt(std::string_view key, int32_t fallback) const {
+  const auto* v = find<int32_t>(key);
+  return v ? *v : fallback;
+}
+
+float Store::getFloat(std::string_view key, float fallback) const {
+  const auto* v = find<float>(key);
+  return v ? *v : fallback;
+}
+
+void Store::setString(std::string_view key, std::string_view value) {
+  if (!validUtf8(value)) {
+    engine::log::warnOnce("prefs.invalid-text", "A preference text that is not valid UTF-8 was not stored");
+    return;
+  }
+  set(key, Entry{std::string(value)});
+}
+
+void Store::setInt(std::string_view key, int32_t value) { set(key, Entry{value}); }
+
+void Store::setFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    engine::log::warnOnce("prefs.non-finite", "A preference float that is not a finite number was not stored");
+    return;
+  }
+  set(key, Entry{value});
+}
+
+void Store::set(std::string_view key, Entry value) {
+  if (!validUtf8(key)) {
+    engine::log::warnOnce("prefs.invalid-key", "A preference key that is not valid UTF-8 was not stored");
+    return;
+  }
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    entries_.emplace(std::string(key), std::move(value));
+  } else if (it->second != value) {
+    it->second = std::move(value);
+  } else {
+    return;  // unchanged: the next flush need not write
+  }
+  dirty_ = true;
+}
+
+bool Store::flush() {
+  if (!dirty_) return true;
+  if (!io::writeFileAtomic(file_, store_file::write(entries_))) return false;
+  dirty_ = false;
+  return true;
+}
+
+}  // namespace prefs
