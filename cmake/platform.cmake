@@ -27,7 +27,7 @@ platform_module(physics DEPS platform_engine box2d::box2d)
 platform_module(render DEPS platform_engine SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 platform_module(audio DEPS platform_engine OpenAL::OpenAL)
 platform_module(ui DEPS platform_engine platform_render platform_tween platform_text PkgConfig::IMGUI)
-platform_module(sdk DEPS platform_engine platform_io)
+platform_module(sdk DEPS platform_engine platform_io SDL2::SDL2)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE

@@ -1,0 +1,62 @@
+#include "sdk/analytics.h"
+
+#include <chrono>
+#include <sstream>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include "io/atomic_file.h"
+#include "io/data_folder.h"
+
+namespace sdk {
+
+Analytics& analytics() {
+  static Analytics client;
+  return client;
+}
+
+void Analytics::setFile(std::filesystem::path file) {
+  file_ = std::move(file);
+  lines_.clear();
+  loaded_ = false;
+}
+
+void Analytics::logEvent(std::string_view name, const EventParams& params) {
+  std::string line(name);
+  for (auto& [key, value] : params) {
+    line += ' ';
+    line += key;
+    line += '=';
+    if (auto* s = std::get_if<std::string>(&value)) line += *s;
+    else line += fmt::format("{}", std::get<double>(value));
+  }
+  sent_.push_back(line);
+  if (file_.empty()) file_ = io::dataFolder() / "analytics.log";
+  auto now = std::chrono::system_clock::now();
+  lines_.push_back(fmt::format("{:%Y-%m-%dT%H:%M:%S} {}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)), line));
+  write();
+}
+
+void Analytics::write() {
+  if (!loaded_) {
+    // Keep what earlier runs logged: read the old file once, then rewrite it whole each time.
+    std::vector<std::string> old;
+    if (auto text = io::readFile(file_, 4u << 20)) {
+      std::istringstream in(*text);
+      for (std::string l; std::getline(in, l);) old.push_back(l);
+    }
+    old.insert(old.end(), lines_.begin(), lines_.end());
+    lines_ = std::move(old);
+    loaded_ = true;
+  }
+  if (lines_.size() > kMaxLines) lines_.erase(lines_.begin(), lines_.end() - kMaxLines);
+  std::string out;
+  for (auto& l : lines_) {
+    out += l;
+    out += '\n';
+  }
+  io::writeFileAtomic(file_, out);
+}
+
+}  // namespace sdk
