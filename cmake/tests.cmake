@@ -32,6 +32,9 @@ foreach(dir ${test_dirs})
   target_link_libraries(${name} PRIVATE ${under_test} test_support GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${STICKFALL_WARNINGS})
   target_compile_definitions(${name} PRIVATE STICKFALL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  # Headless drivers through `cmake -E env`: a list given to gtest_discover_tests' ENVIRONMENT
+  # property is split into separate arguments, so only its first entry would reach the tests.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endforeach()

@@ -1,0 +1,12 @@
+#pragma once
+// Registers the audio layer's components with the template loader.
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace audio {
+
+// Adds "AudioSource".
+void registerComponents(engine::ComponentRegistry& registry);
+
+}  // namespace audio
