@@ -224,36 +224,36 @@ void RoutineScheduler::collect() {
   });
 }
 
-SuspendFor operator co_await(wait::Seconds w) {
+SuspendFor wait::operator co_await(Seconds w) {
   RoutineScheduler* s = RoutineScheduler::current();
   WaitState st;
   st.kind = WaitKind::Seconds;
   st.until = (s ? s->clock.gameTime : 0) + w.seconds;
   return {std::move(st)};
 }
-SuspendFor operator co_await(wait::RealSeconds w) {
+SuspendFor wait::operator co_await(RealSeconds w) {
   RoutineScheduler* s = RoutineScheduler::current();
   WaitState st;
   st.kind = WaitKind::RealSeconds;
   st.until = (s ? s->clock.realTime : 0) + w.seconds;
   return {std::move(st)};
 }
-SuspendFor operator co_await(wait::NextFrame) {
+SuspendFor wait::operator co_await(NextFrame) {
   WaitState st;
   st.kind = WaitKind::NextFrame;
   return {std::move(st)};
 }
-SuspendFor operator co_await(wait::FixedStep) {
+SuspendFor wait::operator co_await(FixedStep) {
   WaitState st;
   st.kind = WaitKind::FixedStep;
   return {std::move(st)};
 }
-SuspendFor operator co_await(wait::EndOfFrame) {
+SuspendFor wait::operator co_await(EndOfFrame) {
   WaitState st;
   st.kind = WaitKind::EndOfFrame;
   return {std::move(st)};
 }
-SuspendFor operator co_await(wait::Until w) {
+SuspendFor wait::operator co_await(Until w) {
   WaitState st;
   st.kind = WaitKind::Until;
   st.predicate = std::move(w.predicate);

@@ -140,12 +140,14 @@ struct SuspendFor {
   void await_suspend(Routine::handle_type h) { h.promise().wait = std::move(state); }
   void await_resume() const noexcept {}
 };
-SuspendFor operator co_await(wait::Seconds w);
-SuspendFor operator co_await(wait::RealSeconds w);
-SuspendFor operator co_await(wait::NextFrame);
-SuspendFor operator co_await(wait::FixedStep);
-SuspendFor operator co_await(wait::EndOfFrame);
-SuspendFor operator co_await(wait::Until w);
+namespace wait {
+SuspendFor operator co_await(Seconds w);
+SuspendFor operator co_await(RealSeconds w);
+SuspendFor operator co_await(NextFrame);
+SuspendFor operator co_await(FixedStep);
+SuspendFor operator co_await(EndOfFrame);
+SuspendFor operator co_await(Until w);
+}  // namespace wait
 SuspendFor operator co_await(RoutineHandle h);
 
 struct Routine::Awaiter {
