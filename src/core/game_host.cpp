@@ -1,0 +1,55 @@
+#include "core/game_host.h"
+
+#include "audio/audio_components.h"
+#include "core/scene_files.h"
+#include "engine/log.h"
+#include "io/data_folder.h"
+#include "physics/physics.h"
+#include "physics/world.h"
+#include "prefs/process_store.h"
+#include "render/components.h"
+#include "render/renderer.h"
+#include "render/window.h"
+#include "sdk/analytics.h"
+#include "tween/tweens.h"
+
+void RegisterCoreComponents(engine::Engine& engine);
+void RegisterServicesComponents(engine::Engine& engine);
+void RegisterFrontendComponents(engine::Engine& engine);
+
+void RegisterGameComponents(engine::Engine& engine) {
+  auto& reg = engine.components();
+  render::registerComponents(reg);
+  physics::registerComponents(reg);
+  audio::registerComponents(reg);
+  RegisterCoreComponents(engine);
+  RegisterServicesComponents(engine);
+  RegisterFrontendComponents(engine);
+}
+
+GameHost::GameHost(const GameOptions& options) {
+  io::setDataFolder(options.dataDir.empty() ? io::defaultDataFolder() : options.dataDir);
+  prefs::openStore(io::dataFolder() / prefs::tuning::kStoreFileName);
+  sdk::analytics().setFile(io::dataFolder() / "analytics.log");
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineConfig{.resourcesDir = options.resourcesDir, .clock = options.clock, .seed = options.seed});
+  engine_->onQuit(prefs::flushOnQuit);
+  engine_->onPause(prefs::flushOnPause);
+  window_ = std::make_unique<render::Window>(*engine_, render::WindowConfig{.headless = options.headless});
+  tweens_ = std::make_unique<tween::Tweens>(*engine_);
+  world_ = std::make_unique<physics::World>(*engine_);
+  renderer_ = std::make_unique<render::Renderer>(*engine_, *window_);
+  RegisterGameComponents(*engine_);
+  RegisterSceneFiles(*engine_);
+}
+
+GameHost::~GameHost() {
+  engine_->shutdown();
+  renderer_.reset();
+  world_.reset();
+  tweens_.reset();
+  window_.reset();
+  engine_.reset();
+}
+
+void GameHost::start(const std::string& firstScene) { engine_->loadScene(firstScene); }

@@ -1,0 +1,8 @@
+// Component types of the front end.
+#include "engine/engine.h"
+#include "frontend/loading.h"
+
+void RegisterFrontendComponents(engine::Engine& engine) {
+  auto& reg = engine.components();
+  reg.add<Loading>("Loading");
+}
