@@ -38,3 +38,7 @@ foreach(dir ${test_dirs})
     "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endforeach()
+
+# The program itself, headless: start-up reaches the menu and stores the player's state.
+add_test(NAME smoke_menu COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/menu_smoke.sh $<TARGET_FILE:stickfall>)
+set_tests_properties(smoke_menu PROPERTIES TIMEOUT 300)
