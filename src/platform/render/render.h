@@ -1,0 +1,15 @@
+#pragma once
+// The render module: window, cameras, sprites, particles, render targets, PNG and text.
+#include "render/camera.h"
+#include "render/components.h"
+#include "render/frame_pacer.h"
+#include "render/image.h"
+#include "render/painter.h"
+#include "render/particle_emitter.h"
+#include "render/png.h"
+#include "render/render_target.h"
+#include "render/renderer.h"
+#include "render/sprite_renderer.h"
+#include "render/text_renderer.h"
+#include "render/texture_cache.h"
+#include "render/window.h"

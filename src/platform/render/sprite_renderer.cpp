@@ -1,0 +1,207 @@
+#include "render/sprite_renderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "engine/fields.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "render/painter.h"
+#include "render/texture_cache.h"
+
+namespace render {
+
+using engine::Affine;
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+bool parseShape(const std::string& s, SpriteShape& out) {
+  static constexpr std::pair<const char*, SpriteShape> kNames[] = {
+      {"box", SpriteShape::Box},         {"circle", SpriteShape::Circle}, {"capsule", SpriteShape::Capsule},
+      {"polygon", SpriteShape::Polygon}, {"line", SpriteShape::Line},     {"image", SpriteShape::Image}};
+  for (auto& [name, shape] : kNames)
+    if (s == name) {
+      out = shape;
+      return true;
+    }
+  return false;
+}
+
+bool finite(const Affine& m) {
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty);
+}
+
+std::vector<Vec2> transformed(const Affine& m, const std::vector<Vec2>& pts) {
+  std::vector<Vec2> out;
+  out.reserve(pts.size());
+  for (Vec2 p : pts) out.push_back(m.apply(p));
+  return out;
+}
+
+// Pixels per local unit, averaged over both axes.
+float linearScale(const Affine& m) { return std::sqrt(std::fabs(m.det())); }
+
+}  // namespace
+
+void SpriteRenderer::load(const nlohmann::json& fields, engine::LoadContext&) {
+  if (auto it = fields.find("shape"); it != fields.end()) {
+    std::string s;
+    if (!engine::readValue(*it, s) || !parseShape(s, shape_)) engine::warnField("shape", *it);
+  }
+  if (fields.contains("size")) {
+    Vec2 s = size_;
+    engine::read(fields, "size", s);
+    setSize(s);
+  }
+  engine::read(fields, "pivot", pivot_);
+  engine::read(fields, "color", color_);
+  engine::read(fields, "outline", outline_);
+  if (fields.contains("outlineColor")) {
+    Color c = outlineColor();
+    engine::read(fields, "outlineColor", c);
+    setOutlineColor(c);
+  }
+  engine::read(fields, "outlineWidth", outlineWidth_);
+  if (fields.contains("points")) {
+    std::vector<Vec2> pts;
+    engine::read(fields, "points", pts);
+    setPoints(std::move(pts));
+  }
+  engine::read(fields, "lineWidth", lineWidth_);
+  if (fields.contains("sprite")) {
+    std::string name;
+    engine::read(fields, "sprite", name);
+    setSprite(std::move(name));
+  }
+  engine::read(fields, "pixelsPerUnit", pixelsPerUnit_);
+  engine::read(fields, "flipX", flipX_);
+  engine::read(fields, "flipY", flipY_);
+  engine::read(fields, "sortingOrder", sortingOrder_);
+}
+
+Color SpriteRenderer::outlineColor() const {
+  if (hasOutlineColor_) return outlineColor_;
+  float k = sprite_tuning::kOutlineDarken;
+  return {color_.r * k, color_.g * k, color_.b * k, color_.a};
+}
+
+void SpriteRenderer::setPoints(std::vector<Vec2> points) {
+  points_ = std::move(points);
+  convex_ = isConvex(points_);
+  triangles_ = triangulate(points_, convex_);
+}
+
+void SpriteRenderer::warnOnce(const char* what) const {
+  engine::log::warnOnce(fmt::format("sprite:{}:{}", gameObject().name(), what),
+                        fmt::format("Sprite on \"{}\" is not drawn: {}", gameObject().name(), what));
+}
+
+void SpriteRenderer::draw(DrawContext& ctx) {
+  if (color_.a <= 0 && !(outline_ && outlineColor().a > 0)) return;
+  Affine flip{flipX_ ? -1.0f : 1.0f, 0, 0, flipY_ ? -1.0f : 1.0f, 0, 0};
+  Affine toPixels = ctx.worldToPixels * transform().drawMatrix(ctx.frame) * flip;
+  if (!finite(toPixels)) {
+    warnOnce("its pose is not a number");
+    return;
+  }
+  switch (shape_) {
+    case SpriteShape::Image:
+      drawImage(ctx, toPixels);
+      break;
+    case SpriteShape::Line:
+      drawLine(ctx, toPixels);
+      break;
+    default:
+      drawShape(ctx, toPixels);
+      break;
+  }
+}
+
+void SpriteRenderer::drawShape(DrawContext& ctx, const Affine& toPixels) {
+  Vec2 min{-pivot_.x * size_.x, -pivot_.y * size_.y};
+  Vec2 max = min + size_;
+  float scale = linearScale(toPixels);
+  std::vector<Vec2> local;
+  bool convex = true;
+  const std::vector<int>* tris = nullptr;
+  switch (shape_) {
+    case SpriteShape::Box:
+      local = boxContour(min, max);
+      break;
+    case SpriteShape::Circle: {
+      // A unit circle stretched over the box: a circle for a square size, else an ellipse.
+      Vec2 c = (min + max) * 0.5f;
+      float r = std::max(std::fabs(size_.x), std::fabs(size_.y)) * 0.5f;
+      local = circleContour({}, 0.5f, circleSegments(r * scale));
+      for (Vec2& p : local) p = {c.x + p.x * size_.x, c.y + p.y * size_.y};
+      break;
+    }
+    case SpriteShape::Capsule:
+      local = capsuleContour(min, max, circleSegments(std::min(std::fabs(size_.x), std::fabs(size_.y)) * 0.5f * scale));
+      break;
+    case SpriteShape::Polygon:
+      if (points_.size() < 3) {
+        warnOnce("a polygon needs at least 3 points");
+        return;
+      }
+      local = points_;
+      convex = convex_;
+      tris = &triangles_;
+      break;
+    default:
+      return;
+  }
+  std::vector<Vec2> px = transformed(toPixels, local);
+  std::vector<int> own;
+  if (!tris) {
+    own = triangulate(px, convex);
+    tris = &own;
+  }
+  Mesh mesh;
+  float outlinePx = outline_ ? outlineWidth_ * ctx.pixelsPerUnit : 0.0f;
+  if (outlinePx > 0) mesh.addShape(px, *tris, outlineColor(), outlinePx);
+  mesh.addShape(px, *tris, color_, 0.0f);
+  ctx.painter.draw(mesh);
+}
+
+void SpriteRenderer::drawLine(DrawContext& ctx, const Affine& toPixels) {
+  if (points_.size() < 2) {
+    warnOnce("a line needs at least 2 points");
+    return;
+  }
+  float r = std::fabs(lineWidth_) * 0.5f;
+  int segments = circleSegments(r * linearScale(toPixels));
+  std::vector<std::vector<Vec2>> pieces;
+  for (size_t i = 0; i + 1 < points_.size(); ++i)
+    pieces.push_back(transformed(toPixels, segmentCapsule(points_[i], points_[i + 1], r, segments)));
+  Mesh mesh;
+  float outlinePx = outline_ ? outlineWidth_ * ctx.pixelsPerUnit : 0.0f;
+  // Every outline first, so the joints of the fill stay clean.
+  if (outlinePx > 0)
+    for (auto& p : pieces) mesh.addShape(p, triangulate(p, true), outlineColor(), outlinePx);
+  for (auto& p : pieces) mesh.addShape(p, triangulate(p, true), color_, 0.0f);
+  ctx.painter.draw(mesh);
+}
+
+void SpriteRenderer::drawImage(DrawContext& ctx, const Affine& toPixels) {
+  if (sprite_.empty()) return;
+  const Texture* tex = ctx.textures.get(sprite_);
+  if (!tex) return;  // logged by the cache
+  Vec2 size = size_;
+  if (nativeSize_) {
+    float ppu = pixelsPerUnit_ > 0 ? pixelsPerUnit_ : sprite_tuning::kPixelsPerUnit;
+    size = {tex->width() / ppu, tex->height() / ppu};
+  }
+  Vec2 min{-pivot_.x * size.x, -pivot_.y * size.y};
+  Vec2 max = min + size;
+  // Picture rows run downward; local y runs upward, so the top-left corner is (min x, max y).
+  Vec2 corners[4] = {toPixels.apply({min.x, max.y}), toPixels.apply({max.x, max.y}), toPixels.apply({max.x, min.y}),
+                     toPixels.apply({min.x, min.y})};
+  ctx.painter.drawTexture(*tex, corners, {0, 0, 1, 1}, color_);
+}
+
+}  // namespace render
