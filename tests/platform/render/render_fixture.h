@@ -18,6 +18,7 @@ namespace render_test {
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
+using render::Camera;
 
 inline engine::EngineConfig configWith(engine::ManualClock& clock, std::string resources = STICKFALL_RESOURCES) {
   engine::EngineConfig c;
@@ -46,10 +47,10 @@ class RenderFixture : public ::testing::Test {
     render::registerComponents(engine_.components());
   }
 
-  render::Camera& addCamera(float size = 1.0f, Vec2 at = {}, Color background = kBackground) {
+  Camera& addCamera(float size = 1.0f, Vec2 at = {}, Color background = kBackground) {
     auto& go = engine_.createObject("Camera");
     go.transform().setPosition(Vec3{at, -10});
-    auto& cam = go.addComponent<render::Camera>();
+    auto& cam = go.addComponent<Camera>();
     cam.setOrthographicSize(size);
     cam.setBackgroundColor(background);
     return cam;
@@ -76,7 +77,7 @@ class RenderFixture : public ::testing::Test {
   }
 
   // The pixel under a world point for the camera.
-  static Color at(const render::Image& img, const render::Camera& cam, Vec2 world) {
+  static Color at(const render::Image& img, const Camera& cam, Vec2 world) {
     Vec2 p = cam.worldToScreenPoint(world);
     int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
     if (!img.contains(x, y)) return Color::clear();
