@@ -9,7 +9,8 @@
 // of this works and is silent.
 //
 // Template fields: "clip" (resource name, e.g. "Sounds/saw_whine"), "volume" (0..1), "pitch"
-// (>= 0), "pan" (-1 left .. 1 right), "loop", "playOnAwake".
+// (>= 0), "pan" (-1 left .. 1 right; mono clips only, stereo clips play as recorded), "loop",
+// "playOnAwake".
 #include <vector>
 
 #include "audio/audio_clip.h"

@@ -173,3 +173,23 @@ TEST(ClipLoader, ReadsClipListsFromTemplateFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clips the game ships: every one decodes through the loader without a complaint.
+TEST(ShippedSounds, EveryClipLoads) {
+  engine::Resources res(STICKFALL_RESOURCES);
+  auto names = res.list("Sounds", ".wav");
+  ASSERT_GE(names.size(), 40u);
+  audio::clearClipCache();
+  engine::log::Capture log;
+  for (const auto& name : names) {
+    auto clip = audio::loadClip(res, "Sounds/" + name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_EQ(clip->channels(), 1) << name;
+    EXPECT_GT(clip->length(), 0.02f) << name;
+  }
+  EXPECT_EQ(log.count(engine::log::Level::Warn), 0);
+}
+
+}  // namespace
