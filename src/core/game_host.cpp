@@ -12,6 +12,8 @@
 #include "render/window.h"
 #include "sdk/analytics.h"
 #include "tween/tweens.h"
+#include "ui/ui_components.h"
+#include "ui/ui_system.h"
 
 void RegisterCoreComponents(engine::Engine& engine);
 void RegisterServicesComponents(engine::Engine& engine);
@@ -22,6 +24,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   render::registerComponents(reg);
   physics::registerComponents(reg);
   audio::registerComponents(reg);
+  ui::registerComponents(reg);
   RegisterCoreComponents(engine);
   RegisterServicesComponents(engine);
   RegisterFrontendComponents(engine);
@@ -38,14 +41,18 @@ GameHost::GameHost(const GameOptions& options) {
   window_ = std::make_unique<render::Window>(*engine_, render::WindowConfig{.headless = options.headless});
   tweens_ = std::make_unique<tween::Tweens>(*engine_);
   world_ = std::make_unique<physics::World>(*engine_);
+  ui_ = std::make_unique<ui::UiSystem>(*engine_);
   renderer_ = std::make_unique<render::Renderer>(*engine_, *window_);
+  ui_->attachRenderer(*renderer_);
   RegisterGameComponents(*engine_);
   RegisterSceneFiles(*engine_);
 }
 
 GameHost::~GameHost() {
   engine_->shutdown();
+  ui_->detachRenderer();
   renderer_.reset();
+  ui_.reset();
   world_.reset();
   tweens_.reset();
   window_.reset();

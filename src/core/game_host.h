@@ -18,6 +18,9 @@ class World;
 namespace tween {
 class Tweens;
 }
+namespace ui {
+class UiSystem;
+}
 
 struct GameOptions {
   std::filesystem::path dataDir;                  // empty: the default data folder
@@ -46,6 +49,7 @@ class GameHost {
   std::unique_ptr<render::Window> window_;
   std::unique_ptr<tween::Tweens> tweens_;
   std::unique_ptr<physics::World> world_;
+  std::unique_ptr<ui::UiSystem> ui_;
   std::unique_ptr<render::Renderer> renderer_;
 };
 
