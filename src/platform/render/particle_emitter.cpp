@@ -108,6 +108,9 @@ void ParticleEmitter::load(const nlohmann::json& fields, engine::LoadContext&) {
 void ParticleEmitter::awake() {
   if (!seeded_) random_.setSeed(nameSeed(gameObject().name()));
   seeded_ = true;
+}
+
+void ParticleEmitter::start() {
   if (settings_.playOnAwake) play();
 }
 

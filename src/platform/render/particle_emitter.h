@@ -36,6 +36,8 @@ class ParticleEmitter : public Drawable {
   // "square"), "seed", "sortingOrder".
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void awake() override;
+  // Plays when "playOnAwake" is set; in start, so code that adds an emitter can set it up first.
+  void start() override;
   void update() override;
   void draw(DrawContext& ctx) override;
 

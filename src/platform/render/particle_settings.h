@@ -35,7 +35,7 @@ constexpr float kStandardGravity = 9.81f;
 }  // namespace particle_tuning
 
 struct EmitterSettings {
-  bool playOnAwake = true;        // play() when the object first becomes active
+  bool playOnAwake = true;        // play() before the emitter's first frame update
   bool loop = false;              // repeat the cycle (burst and rate) every `duration`
   float duration = 1.0f;          // seconds of game time of one cycle
   int burstCount = 10;            // particles at the start of each cycle

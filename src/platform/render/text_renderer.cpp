@@ -136,11 +136,11 @@ void TextRenderer::trim() {
 }
 
 void TextRenderer::draw(Painter& painter, std::string_view utf8, int size, bool bold, Color color, Vec2 topLeft) {
-  draw(painter, utf8, size, bold, color, engine::Affine{1, 0, 0, 1, topLeft.x, topLeft.y});
+  drawTransformed(painter, utf8, size, bold, color, engine::Affine{1, 0, 0, 1, topLeft.x, topLeft.y});
 }
 
-void TextRenderer::draw(Painter& painter, std::string_view utf8, int size, bool bold, Color color,
-                        const engine::Affine& toTarget) {
+void TextRenderer::drawTransformed(Painter& painter, std::string_view utf8, int size, bool bold, Color color,
+                                   const engine::Affine& toTarget) {
   if (color.a <= 0) return;
   const Texture* t = run(utf8, size, bold);
   if (!t) return;

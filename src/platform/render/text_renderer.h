@@ -45,8 +45,8 @@ class TextRenderer {
   void draw(Painter& painter, std::string_view utf8, int size, bool bold, engine::Color color, engine::Vec2 topLeft);
   // Draws the run through a matrix from line-box pixels (origin top left, y down) to target
   // pixels: scaled and rotated text for the interface.
-  void draw(Painter& painter, std::string_view utf8, int size, bool bold, engine::Color color,
-            const engine::Affine& toTarget);
+  void drawTransformed(Painter& painter, std::string_view utf8, int size, bool bold, engine::Color color,
+                       const engine::Affine& toTarget);
 
   // The white texture of a run (nullptr for an empty run or without fonts); valid until the next
   // call that adds a run.

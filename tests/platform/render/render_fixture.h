@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "render/camera.h"
 #include "render/components.h"
 #include "render/renderer.h"

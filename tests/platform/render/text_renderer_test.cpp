@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "render/painter.h"
+#include "render/text_renderer.h"
+#include "render_fixture.h"
+
+namespace {
+
+using namespace render_test;
+
+class TextTest : public RenderFixture {
+ protected:
+  TextTest() : RenderFixture(400, 100) {}
+  render::TextRenderer& text() { return window_.text(); }
+
+  // Pixels of the frame in a rectangle that are close to the colour.
+  static int count(const render::Image& img, render::Rect r, Color c) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+        if (img.contains(x, y) && near(img.color(x, y), c, 0.1f)) ++n;
+    return n;
+  }
+};
+
+TEST_F(TextTest, MeasuresRunsBySizeWeightAndLength) {
+  Vec2 word = text().measure("Stickfall", 32);
+  EXPECT_GT(word.x, 100);
+  EXPECT_GT(word.y, 30);
+  EXPECT_FLOAT_EQ(word.y, text().lineHeight(32));
+  EXPECT_GT(text().measure("Stickfall run", 32).x, word.x);
+  EXPECT_GT(text().measure("Stickfall", 32, true).x, word.x);  // bold is wider
+  EXPECT_NEAR(text().measure("Stickfall", 64).x / word.x, 2.0f, 0.15f);
+  Vec2 empty = text().measure("", 32);
+  EXPECT_EQ(empty.x, 0);
+  EXPECT_FLOAT_EQ(empty.y, word.y);
+  EXPECT_GT(text().ascent(32), 0);
+  EXPECT_LT(text().ascent(32), word.y);
+  // Sizes outside the usable range are clamped, not refused.
+  EXPECT_GT(text().measure("x", 0).x, 0);
+  EXPECT_GT(text().measure("x", 100000).y, 0);
+}
+
+TEST_F(TextTest, FitCountsWholeCharactersInBytes) {
+  float abc = text().measure("abc", 24).x;
+  EXPECT_EQ(text().fit("abcdef", 24, false, abc + 0.5f), 3u);
+  EXPECT_EQ(text().fit("abcdef", 24, false, 1e6f), 6u);
+  EXPECT_EQ(text().fit("abcdef", 24, false, 0), 0u);
+  // Cyrillic letters take two bytes each; a cut never splits one.
+  float two = text().measure("Пр", 24).x;
+  EXPECT_EQ(text().fit("Привет", 24, false, two + 0.5f), 4u);
+}
+
+TEST_F(TextTest, DrawsLatinAndCyrillicInTheGivenColour) {
+  addCamera();
+  renderer_.addOverlay([&](render::Painter& p) {
+    text().draw(p, "Stickfall", 40, true, kRed, {10, 10});
+    text().draw(p, "Привет", 40, false, kGreen, {220, 10});
+  });
+  auto img = frame();
+  Vec2 latin = text().measure("Stickfall", 40, true), cyr = text().measure("Привет", 40);
+  EXPECT_GT(count(img, {10, 10, latin.x, latin.y}, kRed), 200);
+  EXPECT_GT(count(img, {220, 10, cyr.x, cyr.y}, kGreen), 200);
+  // Nothing outside the line boxes.
+  EXPECT_EQ(count(img, {0, 60, 400, 40}, kRed) + count(img, {0, 60, 400, 40}, kGreen), 0);
+  EXPECT_EQ(count(img, {220, 0, 180, 100}, kRed), 0);
+}
+
+TEST_F(TextTest, ScaledThroughAMatrixAndCached) {
+  addCamera();
+  // Twice the size through the matrix: the run covers twice the width.
+  Vec2 m = text().measure("Go", 20);
+  renderer_.addOverlay([&](render::Painter& p) { text().drawTransformed(p, "Go", 20, false, kRed, engine::Affine{2, 0, 0, 2, 5, 5}); });
+  auto img = frame();
+  EXPECT_GT(count(img, {5 + m.x * 1.2f, 5, m.x * 0.8f, m.y * 2}, kRed), 20);
+  size_t runs = text().cachedRuns();
+  frame();
+  EXPECT_EQ(text().cachedRuns(), runs);  // the same run is not made again
+  for (int i = 0; i < 600; ++i) text().run(std::to_string(i), 12);
+  EXPECT_LE(text().cachedRuns(), render::text_tuning::kMaxCachedRuns);
+}
+
+}  // namespace
