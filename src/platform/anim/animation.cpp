@@ -14,6 +14,8 @@ void ClipState::setTime(float seconds) {
     engine::log::warnOnce("anim-time-nan", "An animation time that is not a number is ignored");
     return;
   }
+  // The same time again (a slider echoing the time back) must not fire its events again.
+  if (seconds == time_) return;
   time_ = seconds;
   fromStart_ = true;
   sampled_ = false;

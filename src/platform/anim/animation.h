@@ -35,7 +35,8 @@ class ClipState : public engine::Trackable {
   const Clip& clip() const { return *clip_; }
   float length() const { return clip_->length(); }
   float time() const { return time_; }
-  // Jumps to a time (not clamped); the curves show it at the next update even while paused.
+  // Jumps to a time (not clamped); the curves show it at the next update even while paused, and
+  // an event exactly at it fires when playback moves on. Setting the current time does nothing.
   void setTime(float seconds);
   float speed() const { return speed_; }
   void setSpeed(float speed);

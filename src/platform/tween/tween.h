@@ -121,7 +121,7 @@ class Options {
     auto c = live();
     return c && c->begun();
   }
-  // Seconds from now-or-never: delay + duration x loops (one loop when endless).
+  // Seconds from the tween's making to its end: delay + duration x loops (one loop when endless).
   float span() const {
     auto c = core_.lock();
     return c ? static_cast<float>(c->span()) : 0.0f;

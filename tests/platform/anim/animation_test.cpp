@@ -134,6 +134,8 @@ TEST_F(AnimationTest, TheTimeScaleDrivesPlaybackAndSeeksShowWhilePaused) {
   EXPECT_EQ(player->state("Replay")->time(), 0.0f);
   player->state("Replay")->setTime(0.75f);  // a jump fires nothing by itself
   frames(1);
+  player->state("Replay")->setTime(0.75f);  // setting the time it has changes nothing
+  frames(1);
   EXPECT_FLOAT_EQ(arm.transform().localPosition().x, 3.0f);
   EXPECT_EQ(events, marks({0}));
   engine.time().timeScale = 0.5f;
