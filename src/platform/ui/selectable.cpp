@@ -6,6 +6,7 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "ui/ref_path.h"
 #include "ui/canvas_group.h"
 #include "ui/graphic.h"
 
@@ -23,7 +24,7 @@ void Selectable::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "target", target);
   if (!target.empty())
     ctx.later([this, &ctx, target] {
-      if (engine::GameObject* g = ctx.resolve(target)) target_ = g->getComponent<Graphic>();
+      if (engine::GameObject* g = resolveRef(ctx, gameObject(), target)) target_ = g->getComponent<Graphic>();
     });
 }
 

@@ -105,7 +105,7 @@ void Text::draw(DrawContext& ctx, const DrawItem& item) {
         if (shadow) c = shadowColor;
         engine::Color tinted{c.r * tint().r, c.g * tint().g, c.b * tint().b, engine::clamp01(c.a * tint().a * item.alpha)};
         if (tinted.a <= 0) continue;
-        ctx.text->draw(ctx.painter, p.text, px, p.bold, tinted, pieceMatrix(offset, p.x, line.y));
+        ctx.text->drawTransformed(ctx.painter, p.text, px, p.bold, tinted, pieceMatrix(offset, p.x, line.y));
       }
   };
   if (shadowColor.a > 0) drawPass(shadowOffset, true);

@@ -4,10 +4,18 @@
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/canvas_group.h"
+#include "ui/content_size_fitter.h"
+#include "ui/grid_layout_group.h"
 #include "ui/image.h"
+#include "ui/input_field.h"
+#include "ui/layout_element.h"
+#include "ui/layout_group.h"
 #include "ui/rect_mask.h"
 #include "ui/rect_transform.h"
+#include "ui/scroll_rect.h"
+#include "ui/slider.h"
 #include "ui/text.h"
+#include "ui/toggle.h"
 
 namespace ui {
 
@@ -19,6 +27,15 @@ void registerComponents(engine::ComponentRegistry& r) {
   r.add<Text>("Text");
   r.add<Button>("Button");
   r.add<RectMask>("RectMask");
+  r.add<Toggle>("Toggle");
+  r.add<Slider>("Slider");
+  r.add<InputField>("InputField");
+  r.add<ScrollRect>("ScrollRect");
+  r.add<VerticalLayoutGroup>("VerticalLayoutGroup");
+  r.add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  r.add<GridLayoutGroup>("GridLayoutGroup");
+  r.add<ContentSizeFitter>("ContentSizeFitter");
+  r.add<LayoutElement>("LayoutElement");
 }
 
 }  // namespace ui

@@ -1,13 +1,13 @@
 #include "ui/ui_system.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "engine/log.h"
 #include "render/painter.h"
+#include "render/renderer.h"
+#include "render/window.h"
 #include "ui/canvas.h"
 #include "ui/canvas_group.h"
 #include "ui/layout_controller.h"
@@ -77,6 +77,7 @@ UiSystem::UiSystem(engine::Engine& engine) : engine_(engine) {
 }
 
 UiSystem::~UiSystem() {
+  detachRenderer();
   engine_.removeSystem(this);
   auto it = registry().find(&engine_);
   if (it != registry().end() && it->second == this) registry().erase(it);
@@ -287,14 +288,12 @@ void UiSystem::focus(engine::Component* handler) {
   auto* fh = dynamic_cast<FocusHandler*>(handler);
   if (!fh) return;
   focused_ = handler;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
   fh->onFocus();
 }
 
 void UiSystem::blur() {
   engine::Component* f = focused_.get();
   focused_.reset();
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
   if (f)
     if (auto* fh = dynamic_cast<FocusHandler*>(f)) fh->onBlur();
 }
@@ -310,6 +309,22 @@ void UiSystem::sceneUnloaded() {
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
+
+void UiSystem::attachRenderer(render::Renderer& renderer) {
+  detachRenderer();
+  renderer_ = &renderer;
+  render::Window* window = &renderer.window();
+  overlay_ = renderer.addOverlay([this, window](render::Painter& painter) {
+    DrawContext ctx{painter, &window->textures(), &window->text()};
+    draw(ctx);
+  });
+}
+
+void UiSystem::detachRenderer() {
+  if (renderer_) renderer_->removeOverlay(overlay_);
+  renderer_ = nullptr;
+  overlay_ = 0;
+}
 
 void UiSystem::draw(DrawContext& ctx) {
   layout();

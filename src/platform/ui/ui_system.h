@@ -19,6 +19,10 @@
 #include "ui/graphic.h"
 #include "ui/pointer_events.h"
 
+namespace render {
+class Renderer;
+}
+
 namespace ui {
 
 class Canvas;
@@ -47,6 +51,10 @@ class UiSystem : public engine::System {
   // of objects made this frame.
   void layout();
   void draw(DrawContext& ctx);
+  // Draws the canvases as the renderer's interface overlay every frame. Detach (or destroy this
+  // system) before the renderer goes.
+  void attachRenderer(render::Renderer& renderer);
+  void detachRenderer();
 
   // The topmost graphic taking the pointer at a screen point (last layout), or nullptr.
   Graphic* hitTest(engine::Vec2 screenPx) const;
@@ -90,6 +98,8 @@ class UiSystem : public engine::System {
   bool dragging_ = false;
   engine::Handle<engine::Component> focused_;
   std::function<void(DrawContext&)> afterDraw_;
+  render::Renderer* renderer_ = nullptr;
+  int overlay_ = 0;
 };
 
 // The first enabled component of type H on the object, or nullptr.

@@ -1,0 +1,19 @@
+#pragma once
+// Sizes its object to what its layout group needs (the content of a scroll list grows with its
+// cells). Template fields: "horizontalFit", "verticalFit": "preferred" or "none".
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/component.h"
+#include "ui/layout_controller.h"
+
+namespace ui {
+
+class ContentSizeFitter : public engine::Component, public LayoutController {
+ public:
+  bool fitWidth = false;
+  bool fitHeight = false;
+  void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
+  void fitSelf(RectTransform& self) override;
+};
+
+}  // namespace ui
