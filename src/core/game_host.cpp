@@ -1,5 +1,6 @@
 #include "core/game_host.h"
 
+#include "anim/anim_components.h"
 #include "audio/audio_components.h"
 #include "core/scene_files.h"
 #include "engine/log.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   render::registerComponents(reg);
   physics::registerComponents(reg);
   audio::registerComponents(reg);
+  anim::registerComponents(reg);
   ui::registerComponents(reg);
   RegisterCoreComponents(engine);
   RegisterServicesComponents(engine);
