@@ -12,17 +12,27 @@ namespace render {
 using engine::Color;
 using engine::Vec2;
 
+namespace {
+
+// Size of the texture drawn into, else of the renderer's output.
+void targetSize(SDL_Renderer* r, int& w, int& h) {
+  w = h = 0;
+  if (!r) return;
+  if (SDL_Texture* t = SDL_GetRenderTarget(r)) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  else SDL_GetRendererOutputSize(r, &w, &h);
+}
+
+}  // namespace
+
 int Painter::targetWidth() const {
-  int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (SDL_Texture* t = renderer_ ? SDL_GetRenderTarget(renderer_) : nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  int w, h;
+  targetSize(renderer_, w, h);
   return w;
 }
 
 int Painter::targetHeight() const {
-  int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (SDL_Texture* t = renderer_ ? SDL_GetRenderTarget(renderer_) : nullptr) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  int w, h;
+  targetSize(renderer_, w, h);
   return h;
 }
 

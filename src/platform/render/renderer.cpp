@@ -43,14 +43,15 @@ void Renderer::render() {
   for (Camera* c : engine_.findComponents<Camera>())
     if (c->isActiveAndEnabled()) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  std::vector<Drawable*> drawables = cameras.empty() ? std::vector<Drawable*>{} : collect();
   for (Camera* c : cameras) {
     const auto& target = c->targetTexture();
     if (target && target->ok()) {
       SDL_SetRenderTarget(sdl, target->texture().sdl());
-      drawCamera(*c, target->width(), target->height());
+      drawCamera(*c, target->width(), target->height(), drawables);
       SDL_SetRenderTarget(sdl, frame);
     } else {
-      drawCamera(*c, window_.width(), window_.height());
+      drawCamera(*c, window_.width(), window_.height(), drawables);
     }
   }
 
@@ -69,13 +70,20 @@ bool Renderer::renderCamera(Camera& camera, RenderTarget& target) {
   SDL_Renderer* sdl = window_.sdlRenderer();
   SDL_Texture* previous = SDL_GetRenderTarget(sdl);
   SDL_SetRenderTarget(sdl, target.texture().sdl());
-  drawCamera(camera, target.width(), target.height());
+  drawCamera(camera, target.width(), target.height(), collect());
   painter_.setClip(std::nullopt);
   SDL_SetRenderTarget(sdl, previous);
   return true;
 }
 
-void Renderer::drawCamera(Camera& camera, int targetWidth, int targetHeight) {
+std::vector<Drawable*> Renderer::collect() const {
+  std::vector<Drawable*> out;
+  for (Drawable* d : engine_.findComponents<Drawable>())
+    if (d->isActiveAndEnabled()) out.push_back(d);
+  return out;
+}
+
+void Renderer::drawCamera(Camera& camera, int targetWidth, int targetHeight, const std::vector<Drawable*>& drawables) {
   Rect rect = camera.pixelRectIn(targetWidth, targetHeight);
   float size = camera.orthographicSize();
   if (!(size > 0) || !std::isfinite(size) || rect.empty()) {
@@ -100,8 +108,8 @@ void Renderer::drawCamera(Camera& camera, int targetWidth, int targetHeight) {
     Drawable* drawable;
   };
   std::vector<Item> items;
-  for (Drawable* d : engine_.findComponents<Drawable>()) {
-    if (!d->isActiveAndEnabled() || !camera.seesLayer(d->gameObject().layer())) continue;
+  for (Drawable* d : drawables) {
+    if (!camera.seesLayer(d->gameObject().layer())) continue;
     float depth = d->sortDepth();
     items.push_back({d->sortingOrder(), std::isfinite(depth) ? depth : 0.0f, d});  // NaN would break the sort
   }
@@ -112,7 +120,7 @@ void Renderer::drawCamera(Camera& camera, int targetWidth, int targetHeight) {
   });
 
   DrawContext ctx{painter_, camera.worldToPixels(rect), camera.pixelsPerUnit(rect),
-                  static_cast<int>(engine_.time().frameCount), window_.textures()};
+                  static_cast<int>(engine_.time().frameCount), window_.textures(), rect};
   for (Item& it : items) {
     if (!it.drawable->alive()) continue;
     it.drawable->draw(ctx);

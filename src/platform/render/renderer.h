@@ -12,6 +12,7 @@
 namespace render {
 
 class Camera;
+class Drawable;
 class RenderTarget;
 class Window;
 
@@ -46,7 +47,9 @@ class Renderer : public engine::System {
   int lastDrawCount() const { return drawCount_; }
 
  private:
-  void drawCamera(Camera& camera, int targetWidth, int targetHeight);
+  // The active drawables of the scene, in scene order (one walk of the tree serves all cameras).
+  std::vector<Drawable*> collect() const;
+  void drawCamera(Camera& camera, int targetWidth, int targetHeight, const std::vector<Drawable*>& drawables);
 
   engine::Engine& engine_;
   Window& window_;

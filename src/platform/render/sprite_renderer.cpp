@@ -156,13 +156,14 @@ void SpriteRenderer::drawShape(DrawContext& ctx, const Affine& toPixels) {
       return;
   }
   std::vector<Vec2> px = transformed(toPixels, local);
+  float outlinePx = outline_ ? outlineWidth_ * ctx.pixelsPerUnit : 0.0f;
+  if (!ctx.mayBeVisible(px, outlinePx + mesh_tuning::kSoftEdgePx)) return;
   std::vector<int> own;
   if (!tris) {
     own = triangulate(px, convex);
     tris = &own;
   }
   Mesh mesh;
-  float outlinePx = outline_ ? outlineWidth_ * ctx.pixelsPerUnit : 0.0f;
   if (outlinePx > 0) mesh.addShape(px, *tris, outlineColor(), outlinePx);
   mesh.addShape(px, *tris, color_, 0.0f);
   ctx.painter.draw(mesh);
@@ -178,8 +179,11 @@ void SpriteRenderer::drawLine(DrawContext& ctx, const Affine& toPixels) {
   std::vector<std::vector<Vec2>> pieces;
   for (size_t i = 0; i + 1 < points_.size(); ++i)
     pieces.push_back(transformed(toPixels, segmentCapsule(points_[i], points_[i + 1], r, segments)));
-  Mesh mesh;
   float outlinePx = outline_ ? outlineWidth_ * ctx.pixelsPerUnit : 0.0f;
+  std::vector<Vec2> ends;
+  for (auto& p : pieces) ends.insert(ends.end(), p.begin(), p.end());
+  if (!ctx.mayBeVisible(ends, outlinePx + mesh_tuning::kSoftEdgePx)) return;
+  Mesh mesh;
   // Every outline first, so the joints of the fill stay clean.
   if (outlinePx > 0)
     for (auto& p : pieces) mesh.addShape(p, triangulate(p, true), outlineColor(), outlinePx);
@@ -201,6 +205,7 @@ void SpriteRenderer::drawImage(DrawContext& ctx, const Affine& toPixels) {
   // Picture rows run downward; local y runs upward, so the top-left corner is (min x, max y).
   Vec2 corners[4] = {toPixels.apply({min.x, max.y}), toPixels.apply({max.x, max.y}), toPixels.apply({max.x, min.y}),
                      toPixels.apply({min.x, min.y})};
+  if (!ctx.mayBeVisible(corners, 1.0f)) return;
   ctx.painter.drawTexture(*tex, corners, {0, 0, 1, 1}, color_);
 }
 
