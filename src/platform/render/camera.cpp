@@ -46,6 +46,7 @@ void Camera::load(const nlohmann::json& fields, engine::LoadContext&) {
   engine::read(fields, "background", background_);
   engine::read(fields, "clear", clear_);
   engine::read(fields, "depth", depth_);
+  engine::read(fields, "main", main_);
   std::vector<float> vp;
   engine::read(fields, "viewport", vp);
   if (vp.size() == 4) viewport_ = {vp[0], vp[1], vp[2], vp[3]};
@@ -105,7 +106,7 @@ Camera* Camera::main(engine::Engine& engine) {
   Camera* best = nullptr;
   for (Camera* c : engine.findComponents<Camera>()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (c->gameObject().tag() == kMainTag) return c;
+    if (c->isMain()) return c;
     if (!best || c->depth() < best->depth()) best = c;
   }
   return best;

@@ -24,10 +24,9 @@ class RenderTarget;
 
 class Camera : public engine::Component {
  public:
-  static constexpr const char* kMainTag = "MainCamera";
-
   // Template fields: "orthographicSize" (number), "background" (colour), "clear" (bool),
-  // "viewport" ([x, y, w, h]), "depth" (number), "cullingMask" (layer list, or a bit mask number).
+  // "viewport" ([x, y, w, h]), "depth" (number), "cullingMask" (layer list, or a bit mask number),
+  // "main" (bool).
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
 
   // Half the view height in world units. A size that is not a positive number draws nothing.
@@ -70,8 +69,11 @@ class Camera : public engine::Component {
   // Viewport points: 0..1 across the camera's rectangle, origin bottom left.
   engine::Vec2 worldToViewportPoint(engine::Vec2 world) const;
 
-  // The scene's main camera: the first active one tagged "MainCamera", else the active one of
-  // lowest depth; nullptr without cameras.
+  // Marks the scene's main camera (the one game code follows and converts the pointer with).
+  bool isMain() const { return main_; }
+  void setMain(bool main) { main_ = main; }
+  // The scene's main camera: the first active one marked main, else the active one of lowest
+  // depth; nullptr without cameras.
   static Camera* main(engine::Engine& engine);
 
  private:
@@ -82,6 +84,7 @@ class Camera : public engine::Component {
   float depth_ = 0;
   uint32_t mask_ = 0xFFFFFFFFu;
   std::shared_ptr<RenderTarget> target_;
+  bool main_ = false;
 };
 
 }  // namespace render

@@ -1,5 +1,13 @@
 #pragma once
 // The render module: window, cameras, sprites, particles, render targets, PNG and text.
+//
+// A program sets it up in this order (the window's input must come before other systems):
+//   render::Window window(engine, {.headless = headless});
+//   render::Renderer renderer(engine, window);
+//   render::registerComponents(engine.components());
+//   render::FramePacer pacer(engine.time().targetFrameRate);
+//   while (!engine.quitRequested()) { engine.tick(); pacer.wait(); }
+//   window.saveScreenshot(path);  // the last frame, for --screenshot
 #include "render/camera.h"
 #include "render/components.h"
 #include "render/frame_pacer.h"

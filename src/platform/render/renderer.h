@@ -27,6 +27,7 @@ class Renderer : public engine::System {
   // Draws in window pixels; the painter's target is the frame and no clip is set.
   using OverlayFn = std::function<void(Painter&)>;
 
+  // The window must outlive the renderer.
   Renderer(engine::Engine& engine, Window& window);
   ~Renderer() override;
   Renderer(const Renderer&) = delete;

@@ -95,6 +95,7 @@ TEST_F(CameraTest, TemplateFieldsAndTheirFallbacks) {
                             {"orthographicSize", 7.5},
                             {"background", "#102030"},
                             {"depth", 2},
+                            {"main", true},
                             {"viewport", {0, 0, 0.5, 1}},
                             {"cullingMask", {0, 5}}}}}};
   auto* go = engine_.instantiateJson(tree);
@@ -104,6 +105,7 @@ TEST_F(CameraTest, TemplateFieldsAndTheirFallbacks) {
   EXPECT_FLOAT_EQ(cam->orthographicSize(), 7.5f);
   EXPECT_EQ(cam->backgroundColor(), engine::Color::rgb255(0x10, 0x20, 0x30));
   EXPECT_FLOAT_EQ(cam->depth(), 2);
+  EXPECT_TRUE(cam->isMain());
   EXPECT_EQ(cam->viewport(), (render::Rect{0, 0, 0.5f, 1}));
   EXPECT_EQ(cam->cullingMask(), (1u << 0) | (1u << 5));
   EXPECT_TRUE(cam->seesLayer(5));
@@ -120,14 +122,14 @@ TEST_F(CameraTest, TemplateFieldsAndTheirFallbacks) {
   EXPECT_EQ(log.count(engine::log::Level::Warn), 3);
 }
 
-TEST_F(CameraTest, MainCameraIsTheTaggedOneElseTheLowestDepth) {
+TEST_F(CameraTest, MainCameraIsTheMarkedOneElseTheLowestDepth) {
   EXPECT_EQ(Camera::main(engine_), nullptr);
   Camera& a = camera(1, {});
   Camera& b = camera(1, {});
   a.setDepth(3);
   b.setDepth(-1);
   EXPECT_EQ(Camera::main(engine_), &b);
-  a.gameObject().setTag(Camera::kMainTag);
+  a.setMain(true);
   EXPECT_EQ(Camera::main(engine_), &a);
   a.gameObject().setActive(false);
   EXPECT_EQ(Camera::main(engine_), &b);

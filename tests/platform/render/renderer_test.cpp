@@ -67,6 +67,17 @@ TEST_F(RendererTest, HiddenObjectsAndCulledLayersAreNotDrawn) {
   (void)shown;
 }
 
+TEST_F(RendererTest, ShapesReachingIntoTheViewAreDrawnWhateverTheirCentre) {
+  Camera& cam = addCamera();  // sees x -2..2, y -1..1
+  addBox("Edge", {3, 0, 0}, {2.5f, 0.5f}, kRed);        // centre off screen, left end inside
+  addBox("Around", {0, 0, 1}, {100, 100}, kBlue);       // every corner off screen
+  addBox("Gone", {0, 5, 0}, {1, 1}, kGreen);
+  auto img = frame();
+  EXPECT_TRUE(near(at(img, cam, {1.9f, 0}), kRed));
+  EXPECT_TRUE(near(at(img, cam, {-1.5f, 0.5f}), kBlue));
+  EXPECT_EQ(renderer_.lastDrawCount(), 3);  // counted as drawn, skipped before any triangles
+}
+
 TEST_F(RendererTest, CamerasDrawByDepthIntoTheirViewports) {
   Camera& left = addCamera(1, {0, 0}, kRed);
   left.setViewport({0, 0, 0.5f, 1});
