@@ -10,6 +10,7 @@ namespace ui {
 class Button : public Selectable, public PointerClickHandler {
  public:
   Signal<> onClick;
+  const char* typeName() const override { return "Button"; }
 
   void onPointerClick(const PointerEvent& e) override;
   void onDestroy() override { onClick.clear(); }

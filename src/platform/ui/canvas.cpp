@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "ui/rect_transform.h"
+#include "ui/save_fields.h"
 
 namespace ui {
 
@@ -26,6 +27,13 @@ void Canvas::load(const nlohmann::json& f, engine::LoadContext&) {
   engine::read(f, "match", matchWidthOrHeight);
   engine::read(f, "matchWidthOrHeight", matchWidthOrHeight);
   engine::read(f, "scaleWithScreen", scaleWithScreen);
+}
+
+void Canvas::save(nlohmann::json& f, const SaveContext&) const {
+  f["sortOrder"] = sortOrder;
+  f["referenceResolution"] = toJson(referenceResolution);
+  f["match"] = matchWidthOrHeight;
+  f["scaleWithScreen"] = scaleWithScreen;
 }
 
 void Canvas::awake() {

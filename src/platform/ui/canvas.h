@@ -11,10 +11,11 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "ui/clone.h"
 
 namespace ui {
 
-class Canvas : public engine::Component {
+class Canvas : public engine::Component, public Savable {
  public:
   int sortOrder = 0;
   engine::Vec2 referenceResolution{1920, 1080};
@@ -23,6 +24,8 @@ class Canvas : public engine::Component {
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void awake() override;
+  const char* typeName() const override { return "Canvas"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
 
   // Screen size in pixels the canvas covers (the engine's screen).
   engine::Vec2 screenSize() const;

@@ -16,6 +16,13 @@ void CanvasGroup::load(const nlohmann::json& f, engine::LoadContext&) {
   engine::read(f, "ignoreParentGroups", ignoreParentGroups);
 }
 
+void CanvasGroup::save(nlohmann::json& f, const SaveContext&) const {
+  f["alpha"] = alpha;
+  f["interactable"] = interactable;
+  f["blocksRaycasts"] = blocksRaycasts;
+  f["ignoreParentGroups"] = ignoreParentGroups;
+}
+
 GroupState groupStateOf(const engine::GameObject& object) {
   GroupState s;
   for (const engine::GameObject* g = &object; g; g = g->parent()) {

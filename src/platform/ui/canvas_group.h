@@ -5,10 +5,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/component.h"
+#include "ui/clone.h"
 
 namespace ui {
 
-class CanvasGroup : public engine::Component {
+class CanvasGroup : public engine::Component, public Savable {
  public:
   float alpha = 1;
   bool interactable = true;    // buttons and fields below react
@@ -16,6 +17,8 @@ class CanvasGroup : public engine::Component {
   bool ignoreParentGroups = false;
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
+  const char* typeName() const override { return "CanvasGroup"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
 };
 
 struct GroupState {

@@ -18,6 +18,11 @@ void ContentSizeFitter::load(const nlohmann::json& f, engine::LoadContext&) {
   fitHeight = v == "preferred";
 }
 
+void ContentSizeFitter::save(nlohmann::json& f, const SaveContext&) const {
+  f["horizontalFit"] = fitWidth ? "preferred" : "none";
+  f["verticalFit"] = fitHeight ? "preferred" : "none";
+}
+
 void ContentSizeFitter::fitSelf(RectTransform& self) {
   engine::Vec2 want;
   if (auto* g = self.gameObject().getComponent<LinearLayoutGroup>(); g && g->enabled()) want = g->preferredSize(self);

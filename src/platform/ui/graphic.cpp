@@ -5,12 +5,18 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "ui/rect_transform.h"
+#include "ui/save_fields.h"
 
 namespace ui {
 
 void Graphic::load(const nlohmann::json& f, engine::LoadContext&) {
   engine::read(f, "color", color);
   engine::read(f, "raycastTarget", raycastTarget);
+}
+
+void Graphic::save(nlohmann::json& f, const SaveContext&) const {
+  f["color"] = toJson(color);
+  f["raycastTarget"] = raycastTarget;
 }
 
 engine::Color Graphic::drawColor(float groupAlpha) const {

@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "ui/clone.h"
 
 namespace render {
 class Painter;
@@ -34,12 +35,13 @@ struct DrawItem {
   float alpha = 1;          // of the alpha groups above
 };
 
-class Graphic : public engine::Component {
+class Graphic : public engine::Component, public Savable {
  public:
   engine::Color color = engine::Color::white();
   bool raycastTarget = true;
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
 
   // Multiplied into the colour by a selectable (hover, press, disabled).
   engine::Color tint() const { return tint_; }

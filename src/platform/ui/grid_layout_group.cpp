@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "ui/layout_element.h"
 #include "ui/rect_transform.h"
+#include "ui/save_fields.h"
 
 namespace ui {
 
@@ -23,6 +24,14 @@ void GridLayoutGroup::load(const nlohmann::json& f, engine::LoadContext&) {
   if (c == "columns") constraint = GridConstraint::FixedColumns;
   else if (c == "rows") constraint = GridConstraint::FixedRows;
   engine::read(f, "constraintCount", constraintCount);
+}
+
+void GridLayoutGroup::save(nlohmann::json& f, const SaveContext&) const {
+  f["cellSize"] = toJson(cellSize);
+  f["spacing"] = toJson(spacing);
+  savePadding(f, padding, childAlignment);
+  f["constraint"] = constraint == GridConstraint::FixedColumns ? "columns" : constraint == GridConstraint::FixedRows ? "rows" : "flexible";
+  f["constraintCount"] = constraintCount;
 }
 
 std::pair<int, int> GridLayoutGroup::gridShape(int n, float width) const {

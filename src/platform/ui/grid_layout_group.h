@@ -12,7 +12,7 @@ namespace ui {
 
 enum class GridConstraint { Flexible, FixedColumns, FixedRows };
 
-class GridLayoutGroup : public engine::Component, public LayoutController {
+class GridLayoutGroup : public engine::Component, public LayoutController, public Savable {
  public:
   engine::Vec2 cellSize{100, 100};
   engine::Vec2 spacing{};
@@ -23,6 +23,8 @@ class GridLayoutGroup : public engine::Component, public LayoutController {
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void arrangeChildren(RectTransform& self) override;
+  const char* typeName() const override { return "GridLayoutGroup"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
   engine::Vec2 preferredSize(RectTransform& self) const;
   // Columns and rows for n children in a group of this width.
   std::pair<int, int> gridShape(int n, float width) const;

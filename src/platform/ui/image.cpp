@@ -12,6 +12,7 @@
 #include "render/shape_mesh.h"
 #include "render/texture_cache.h"
 #include "ui/rect_transform.h"
+#include "ui/save_fields.h"
 
 namespace ui {
 
@@ -86,6 +87,22 @@ void Image::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "fillAmount", fillAmount);
   engine::read(f, "fillOrigin", fillOrigin);
   engine::read(f, "preserveAspect", preserveAspect);
+}
+
+void Image::save(nlohmann::json& f, const SaveContext& ctx) const {
+  Graphic::save(f, ctx);
+  f["sprite"] = sprite;
+  f["shape"] = shape == ImageShape::Rounded ? "rounded" : shape == ImageShape::Circle ? "circle" : "rect";
+  f["cornerRadius"] = cornerRadius;
+  f["outlineColor"] = toJson(outlineColor);
+  f["outlineWidth"] = outlineWidth;
+  f["shadowColor"] = toJson(shadowColor);
+  f["shadowOffset"] = toJson(shadowOffset);
+  const char* fm[] = {"none", "horizontal", "vertical", "radial"};
+  f["fillMethod"] = fm[static_cast<int>(fillMethod)];
+  f["fillAmount"] = fillAmount;
+  f["fillOrigin"] = fillOrigin;
+  f["preserveAspect"] = preserveAspect;
 }
 
 std::vector<Vec2> Image::contour() const {

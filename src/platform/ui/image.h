@@ -33,6 +33,8 @@ class Image : public Graphic {
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void draw(DrawContext& ctx, const DrawItem& item) override;
+  const char* typeName() const override { return "Image"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
 
   // The outline of the shape in local units after the fill (a pie for radial fills).
   std::vector<engine::Vec2> contour() const;

@@ -55,6 +55,16 @@ void InputField::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   });
 }
 
+void InputField::save(nlohmann::json& f, const SaveContext& ctx) const {
+  Selectable::save(f, ctx);
+  f["text"] = text_;
+  f["characterLimit"] = characterLimit;
+  if (auto* t = text_c_.get())
+    if (auto p = ctx.pathTo(gameObject(), &t->gameObject()); !p.empty()) f["textComponent"] = p;
+  if (auto* t = placeholder_.get())
+    if (auto p = ctx.pathTo(gameObject(), &t->gameObject()); !p.empty()) f["placeholder"] = p;
+}
+
 void InputField::awake() {
   Selectable::awake();
   show();

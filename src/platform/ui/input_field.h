@@ -32,6 +32,8 @@ class InputField : public Selectable, public PointerClickHandler, public FocusHa
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void awake() override;
+  const char* typeName() const override { return "InputField"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
   void update() override;
   void onDisable() override;
   void onDestroy() override;

@@ -15,6 +15,12 @@ void LayoutElement::load(const nlohmann::json& f, engine::LoadContext&) {
   engine::read(f, "preferredHeight", preferredHeight);
 }
 
+void LayoutElement::save(nlohmann::json& f, const SaveContext&) const {
+  f["ignoreLayout"] = ignoreLayout;
+  f["preferredWidth"] = preferredWidth;
+  f["preferredHeight"] = preferredHeight;
+}
+
 engine::Vec2 preferredSizeOf(RectTransform& child) {
   // A nested group or fitter sizes its object first, so lists of lists measure right.
   for (auto& c : child.gameObject().components())

@@ -6,17 +6,20 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "ui/clone.h"
 
 namespace ui {
 
 class RectTransform;
 
-class LayoutElement : public engine::Component {
+class LayoutElement : public engine::Component, public Savable {
  public:
   bool ignoreLayout = false;
   float preferredWidth = -1;
   float preferredHeight = -1;
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
+  const char* typeName() const override { return "LayoutElement"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
 };
 
 // The size a layout group gives a child: its LayoutElement's preferred size where set, else its

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "ui/layout_element.h"
 #include "ui/rect_transform.h"
+#include "ui/save_fields.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -29,6 +30,13 @@ void readAlignment(const nlohmann::json& f, Vec2& out) {
   out.y = probe.valign == VAlign::Top ? 1 : probe.valign == VAlign::Middle ? 0.5f : 0;
 }
 
+void savePadding(nlohmann::json& f, const Padding& p, Vec2 a) {
+  f["padding"] = {p.left, p.right, p.top, p.bottom};
+  std::string v = a.y >= 0.75f ? "top" : a.y <= 0.25f ? "bottom" : "";
+  std::string h = a.x <= 0.25f ? "left" : a.x >= 0.75f ? "right" : "";
+  f["childAlignment"] = v.empty() && h.empty() ? std::string("center") : v.empty() ? h : h.empty() ? v : v + "-" + h;
+}
+
 void placeChild(RectTransform& child, float x, float y, Vec2 size) {
   child.anchorMin = child.anchorMax = {0, 1};
   child.sizeDelta = size;
@@ -41,6 +49,13 @@ void LinearLayoutGroup::load(const nlohmann::json& f, engine::LoadContext&) {
   engine::read(f, "spacing", spacing);
   engine::read(f, "controlChildWidth", controlChildWidth);
   engine::read(f, "controlChildHeight", controlChildHeight);
+}
+
+void LinearLayoutGroup::save(nlohmann::json& f, const SaveContext&) const {
+  savePadding(f, padding, childAlignment);
+  f["spacing"] = spacing;
+  f["controlChildWidth"] = controlChildWidth;
+  f["controlChildHeight"] = controlChildHeight;
 }
 
 Vec2 LinearLayoutGroup::preferredSize(RectTransform& self) const {

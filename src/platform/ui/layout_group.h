@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "ui/clone.h"
 #include "ui/layout_controller.h"
 
 namespace ui {
@@ -18,14 +19,15 @@ struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-// Reads "padding" and "childAlignment" shared by all groups.
+// Reads and writes "padding" and "childAlignment", shared by all groups.
+void savePadding(nlohmann::json& fields, const Padding& p, engine::Vec2 alignment);
 void readPadding(const nlohmann::json& fields, Padding& out);
 void readAlignment(const nlohmann::json& fields, engine::Vec2& out);
 // Puts a child's rectangle with its top-left corner at (x, y) below the parent's top-left corner
 // (y grows downward here), at the given size.
 void placeChild(RectTransform& child, float x, float y, engine::Vec2 size);
 
-class LinearLayoutGroup : public engine::Component, public LayoutController {
+class LinearLayoutGroup : public engine::Component, public LayoutController, public Savable {
  public:
   explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
   Padding padding;
@@ -36,6 +38,8 @@ class LinearLayoutGroup : public engine::Component, public LayoutController {
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void arrangeChildren(RectTransform& self) override;
+  const char* typeName() const override { return vertical_ ? "VerticalLayoutGroup" : "HorizontalLayoutGroup"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
   // Size that holds every child with padding and spacing.
   engine::Vec2 preferredSize(RectTransform& self) const;
   bool vertical() const { return vertical_; }

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "ui/canvas.h"
+#include "ui/save_fields.h"
 
 namespace ui {
 
@@ -53,6 +54,14 @@ void RectTransform::load(const nlohmann::json& f, engine::LoadContext&) {
   engine::read(f, "anchoredPosition", anchoredPosition);
   engine::read(f, "size", sizeDelta);
   engine::read(f, "sizeDelta", sizeDelta);
+}
+
+void RectTransform::save(nlohmann::json& f, const SaveContext&) const {
+  f["anchorMin"] = toJson(anchorMin);
+  f["anchorMax"] = toJson(anchorMax);
+  f["pivot"] = toJson(pivot);
+  f["pos"] = toJson(anchoredPosition);
+  f["size"] = toJson(sizeDelta);
 }
 
 Vec2 RectTransform::parentSize() const {

@@ -17,12 +17,13 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "render/rect.h"
+#include "ui/clone.h"
 
 namespace ui {
 
 class Canvas;
 
-class RectTransform : public engine::Component {
+class RectTransform : public engine::Component, public Savable {
  public:
   engine::Vec2 anchorMin{0.5f, 0.5f};
   engine::Vec2 anchorMax{0.5f, 0.5f};
@@ -31,6 +32,8 @@ class RectTransform : public engine::Component {
   engine::Vec2 sizeDelta{100, 100};
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
+  const char* typeName() const override { return "RectTransform"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
 
   // Size of the parent's rectangle now (the canvas's for a canvas child; 0 without either).
   engine::Vec2 parentSize() const;

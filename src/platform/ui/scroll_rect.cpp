@@ -62,6 +62,20 @@ void ScrollRect::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   });
 }
 
+void ScrollRect::save(nlohmann::json& f, const SaveContext& ctx) const {
+  f["horizontal"] = horizontal;
+  f["vertical"] = vertical;
+  f["movement"] = movement == ScrollMovement::Clamped ? "clamped" : movement == ScrollMovement::Unrestricted ? "unrestricted" : "elastic";
+  f["elasticity"] = elasticity;
+  f["inertia"] = inertia;
+  f["decelerationRate"] = decelerationRate;
+  f["scrollSensitivity"] = scrollSensitivity;
+  if (auto* c = content_.get())
+    if (auto p = ctx.pathTo(gameObject(), &c->gameObject()); !p.empty()) f["content"] = p;
+  if (auto* v = viewport_.get())
+    if (auto p = ctx.pathTo(gameObject(), &v->gameObject()); !p.empty()) f["viewport"] = p;
+}
+
 void ScrollRect::awake() {
   if (!viewport_) viewport_ = rectOf(gameObject());
 }

@@ -11,6 +11,7 @@
 // Template fields: "content", "viewport" (paths), "horizontal", "vertical", "movement"
 // ("elastic", "clamped", "unrestricted"), "elasticity" (seconds), "inertia",
 // "decelerationRate" (velocity kept after one second), "scrollSensitivity" (units a wheel step).
+#include "ui/clone.h"
 #include "ui/pointer_events.h"
 #include "ui/rect_transform.h"
 #include "ui/signal.h"
@@ -24,7 +25,7 @@ constexpr float kStopSpeed = 1.0f;     // units per second below which motion st
 constexpr float kSnapDistance = 0.5f;  // units from a limit at which a settling spring lands on it
 }  // namespace scroll_tuning
 
-class ScrollRect : public engine::Component, public DragHandler, public ScrollHandler {
+class ScrollRect : public engine::Component, public Savable, public DragHandler, public ScrollHandler {
  public:
   bool horizontal = true;
   bool vertical = true;
@@ -37,6 +38,8 @@ class ScrollRect : public engine::Component, public DragHandler, public ScrollHa
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void awake() override;
+  const char* typeName() const override { return "ScrollRect"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
   void lateUpdate() override;
   void onDestroy() override { onValueChanged.clear(); }
   void onDisable() override;

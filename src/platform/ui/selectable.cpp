@@ -9,6 +9,7 @@
 #include "ui/ref_path.h"
 #include "ui/canvas_group.h"
 #include "ui/graphic.h"
+#include "ui/save_fields.h"
 
 namespace ui {
 
@@ -26,6 +27,20 @@ void Selectable::load(const nlohmann::json& f, engine::LoadContext& ctx) {
     ctx.later([this, &ctx, target] {
       if (engine::GameObject* g = resolveRef(ctx, gameObject(), target)) target_ = g->getComponent<Graphic>();
     });
+}
+
+void Selectable::save(nlohmann::json& f, const SaveContext& ctx) const {
+  f["interactable"] = interactable_;
+  f["normalColor"] = toJson(normalColor);
+  f["highlightedColor"] = toJson(highlightedColor);
+  f["pressedColor"] = toJson(pressedColor);
+  f["disabledColor"] = toJson(disabledColor);
+  f["fadeDuration"] = fadeDuration;
+  f["pressedScale"] = pressedScale;
+  if (Graphic* g = target_.get()) {
+    std::string p = ctx.pathTo(gameObject(), &g->gameObject());
+    if (!p.empty()) f["target"] = p;
+  }
 }
 
 void Selectable::awake() {

@@ -13,6 +13,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "ui/graphic.h"
+#include "ui/clone.h"
 #include "ui/pointer_events.h"
 
 namespace ui {
@@ -26,6 +27,7 @@ constexpr float kPressedScale = 0.94f;  // scale of a held widget
 }  // namespace selectable_tuning
 
 class Selectable : public engine::Component,
+                   public Savable,
                    public PointerDownHandler,
                    public PointerUpHandler,
                    public PointerEnterHandler,
@@ -39,6 +41,7 @@ class Selectable : public engine::Component,
   float pressedScale = selectable_tuning::kPressedScale;
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
   void awake() override;
   void onEnable() override;
   void onDisable() override;

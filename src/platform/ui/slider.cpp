@@ -30,6 +30,19 @@ void Slider::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   });
 }
 
+void Slider::save(nlohmann::json& f, const SaveContext& ctx) const {
+  Selectable::save(f, ctx);
+  f["min"] = min_;
+  f["max"] = max_;
+  f["value"] = value_;
+  f["wholeNumbers"] = whole_;
+  f["vertical"] = vertical_;
+  if (auto* r = fill_.get())
+    if (auto p = ctx.pathTo(gameObject(), &r->gameObject()); !p.empty()) f["fill"] = p;
+  if (auto* r = handle_.get())
+    if (auto p = ctx.pathTo(gameObject(), &r->gameObject()); !p.empty()) f["handle"] = p;
+}
+
 void Slider::awake() {
   Selectable::awake();
   setValue(value_, false);

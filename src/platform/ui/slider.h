@@ -16,6 +16,8 @@ class Slider : public Selectable, public DragHandler {
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void awake() override;
+  const char* typeName() const override { return "Slider"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
   void onDestroy() override { onValueChanged.clear(); }
 
   float value() const { return value_; }

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "render/text_renderer.h"
 #include "ui/rect_transform.h"
+#include "ui/save_fields.h"
 
 namespace ui {
 
@@ -52,6 +53,24 @@ void Text::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "richText", richText);
   engine::read(f, "shadowColor", shadowColor);
   engine::read(f, "shadowOffset", shadowOffset);
+}
+
+void Text::save(nlohmann::json& f, const SaveContext& ctx) const {
+  Graphic::save(f, ctx);
+  f["text"] = text;
+  f["fontSize"] = fontSize;
+  f["bold"] = bold;
+  static const char* kH[] = {"left", "", "right"};
+  static const char* kV[] = {"top", "", "bottom"};
+  std::string v = kV[static_cast<int>(valign)], h = kH[static_cast<int>(halign)];
+  f["alignment"] = v.empty() && h.empty() ? std::string("center") : v.empty() ? h : h.empty() ? v : v + "-" + h;
+  f["wrap"] = wrap;
+  f["bestFit"] = bestFit;
+  f["minFontSize"] = minFontSize;
+  f["lineSpacing"] = lineSpacing;
+  f["richText"] = richText;
+  f["shadowColor"] = toJson(shadowColor);
+  f["shadowOffset"] = toJson(shadowOffset);
 }
 
 TextBlock Text::layoutFor(render::TextRenderer& tr, int px, float boxW, float boxH) {

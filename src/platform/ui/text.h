@@ -33,6 +33,8 @@ class Text : public Graphic {
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void draw(DrawContext& ctx, const DrawItem& item) override;
+  const char* typeName() const override { return "Text"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
 
   const std::string& value() const { return text; }
   void setText(std::string t) { text = std::move(t); }

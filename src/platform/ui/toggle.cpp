@@ -20,6 +20,15 @@ void Toggle::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   });
 }
 
+void Toggle::save(nlohmann::json& f, const SaveContext& ctx) const {
+  Selectable::save(f, ctx);
+  f["isOn"] = on_;
+  if (auto* g = onGraphic_.get())
+    if (auto p = ctx.pathTo(gameObject(), g); !p.empty()) f["graphic"] = p;
+  if (auto* g = offGraphic_.get())
+    if (auto p = ctx.pathTo(gameObject(), g); !p.empty()) f["offGraphic"] = p;
+}
+
 void Toggle::awake() {
   Selectable::awake();
   show();

@@ -14,6 +14,8 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void awake() override;
+  const char* typeName() const override { return "Toggle"; }
+  void save(nlohmann::json& fields, const SaveContext& ctx) const override;
   void onDestroy() override { onValueChanged.clear(); }
   void onPointerClick(const PointerEvent& e) override;
 

@@ -5,6 +5,7 @@
 #include "ui/canvas.h"
 #include "ui/canvas_group.h"
 #include "ui/content_size_fitter.h"
+#include "ui/event_trigger.h"
 #include "ui/grid_layout_group.h"
 #include "ui/image.h"
 #include "ui/input_field.h"
@@ -16,6 +17,7 @@
 #include "ui/slider.h"
 #include "ui/text.h"
 #include "ui/toggle.h"
+#include "ui/tweener.h"
 
 namespace ui {
 
@@ -36,6 +38,10 @@ void registerComponents(engine::ComponentRegistry& r) {
   r.add<GridLayoutGroup>("GridLayoutGroup");
   r.add<ContentSizeFitter>("ContentSizeFitter");
   r.add<LayoutElement>("LayoutElement");
+  r.add<EventTrigger>("EventTrigger");
+  r.add<ScaleTweener>("ScaleTweener");
+  r.add<AlphaTweener>("AlphaTweener");
+  r.add<PositionTweener>("PositionTweener");
 }
 
 }  // namespace ui
