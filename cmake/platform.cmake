@@ -26,7 +26,11 @@ platform_module(anim DEPS platform_engine)
 platform_module(physics DEPS platform_engine box2d::box2d)
 platform_module(render DEPS platform_engine platform_io SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 platform_module(audio DEPS platform_engine OpenAL::OpenAL)
-platform_module(ui DEPS platform_engine platform_render platform_tween platform_text PkgConfig::IMGUI)
+# The debug GUI's SDL_Renderer backend ships only as a source file with Debian's imgui.
+add_library(imgui_sdlrenderer STATIC /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp)
+target_include_directories(imgui_sdlrenderer PUBLIC /usr/include/imgui/backends)
+target_link_libraries(imgui_sdlrenderer PUBLIC PkgConfig::IMGUI SDL2::SDL2)
+platform_module(ui DEPS platform_engine platform_render platform_tween platform_text PkgConfig::IMGUI imgui_sdlrenderer)
 platform_module(sdk DEPS platform_engine platform_io SDL2::SDL2)
 
 add_library(platform INTERFACE)

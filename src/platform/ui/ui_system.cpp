@@ -211,7 +211,7 @@ void UiSystem::pointer() {
   lastPos_ = pos;
   hasLastPos_ = true;
 
-  Graphic* hitGraphic = hitTest(pos);
+  Graphic* hitGraphic = captured_ && captured_() ? nullptr : hitTest(pos);
   GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : nullptr;
   updateHover(hit, e);
 

@@ -66,8 +66,11 @@ class UiSystem : public engine::System {
   void blur();
   engine::Component* focused() const { return focused_.get(); }
 
-  // Runs after the canvases are drawn (the debug overlay draws here).
+  // Runs after the canvases are drawn.
   void setAfterDraw(std::function<void(DrawContext&)> fn) { afterDraw_ = std::move(fn); }
+  // While this returns true something drawn over the interface (the debug overlay) has the
+  // pointer: widgets see it as gone.
+  void setPointerCapture(std::function<bool()> captured) { captured_ = std::move(captured); }
 
  private:
   struct Item {
@@ -98,6 +101,7 @@ class UiSystem : public engine::System {
   bool dragging_ = false;
   engine::Handle<engine::Component> focused_;
   std::function<void(DrawContext&)> afterDraw_;
+  std::function<bool()> captured_;
   render::Renderer* renderer_ = nullptr;
   int overlay_ = 0;
 };
