@@ -28,7 +28,7 @@ constexpr float kStep = engine::Time::kFixedStep;
 
 // ---- the scene, as data ---------------------------------------------------------------------
 
-struct BodySpec {
+struct BodyDesc {
   std::string name;
   physics::BodyType type;
   Vec2 pos;
@@ -41,7 +41,7 @@ struct BodySpec {
 
 constexpr int kVehicleLayer = 8, kDollLayer = 9;
 
-struct JointSpec {
+struct JointDesc {
   int own, connected;  // indices; connected -1: the world
   Vec2 anchor;         // world
   bool hinge;
@@ -54,14 +54,14 @@ struct JointSpec {
 };
 
 struct Scene {
-  std::vector<BodySpec> bodies;
-  std::vector<JointSpec> joints;
+  std::vector<BodyDesc> bodies;
+  std::vector<JointDesc> joints;
 };
 
 // `speed`: the run-up of vehicle and doll; `launch`: an extra throw of the doll alone.
 Scene makeScene(float speed, float launch) {
   Scene s;
-  auto add = [&](BodySpec b) {
+  auto add = [&](BodyDesc b) {
     s.bodies.push_back(b);
     return static_cast<int>(s.bodies.size()) - 1;
   };
@@ -74,7 +74,7 @@ Scene makeScene(float speed, float launch) {
   s.joints.push_back({bumper, chassis, {1.5f, 1.2f}, false});
   for (float x : {-1.1f, 1.1f}) {
     int w = add({"wheel", physics::BodyType::Dynamic, {x, 0.5f}, true, {0.5f, 0.5f}, 1, {speed, 0}, kVehicleLayer});
-    JointSpec j{w, chassis, {x, 0.5f}, true};
+    JointDesc j{w, chassis, {x, 0.5f}, true};
     j.motor = true;
     j.motorSpeedDeg = -1800;
     j.motorTorque = 15;
@@ -107,7 +107,7 @@ Scene makeScene(float speed, float launch) {
   for (const Limb& l : limbs) {
     int i = add({l.name, physics::BodyType::Dynamic, l.centre, false, l.size, l.mass, {speed + launch, launch * 0.3f}, kDollLayer});
     if (l.parent < 0) continue;
-    JointSpec j{i, first + l.parent, l.joint, true};
+    JointDesc j{i, first + l.parent, l.joint, true};
     j.limits = true;
     j.minDeg = -80;
     j.maxDeg = 80;
@@ -136,7 +136,7 @@ struct Ours {
   Ours(const Scene& s, physics::WorldSettings settings) : world(engine, settings) {
     for (int a : {kVehicleLayer, kDollLayer})
       for (int b : {kVehicleLayer, kDollLayer}) world.setLayerCollision(a, b, false);
-    for (const BodySpec& b : s.bodies) {
+    for (const BodyDesc& b : s.bodies) {
       engine::GameObject& g = engine.createObject(b.name);
       g.setLayer(b.layer);
       g.transform().setPosition(b.pos);
@@ -148,7 +148,7 @@ struct Ours {
       else g.addComponent<physics::BoxCollider>().setSize(b.size);
       objects.push_back(&g);
     }
-    for (const JointSpec& j : s.joints) {
+    for (const JointDesc& j : s.joints) {
       engine::GameObject& own = *objects[j.own];
       physics::Joint* joint;
       if (j.hinge) {
@@ -181,11 +181,11 @@ struct Raw {
   std::vector<b2Body*> bodies;
   std::vector<b2RevoluteJoint*> springs;
   std::vector<b2RevoluteJoint*> hinges;
-  std::vector<JointSpec> springSpecs;
+  std::vector<JointDesc> springDescs;
 
   Raw(const Scene& s, physics::WorldSettings st) : settings(st) {
     world.SetAutoClearForces(false);
-    for (const BodySpec& b : s.bodies) {
+    for (const BodyDesc& b : s.bodies) {
       b2BodyDef bd;
       bd.type = b.type == physics::BodyType::Static ? b2_staticBody : b2_dynamicBody;
       bd.position.Set(b.pos.x, b.pos.y);
@@ -220,7 +220,7 @@ struct Raw {
     }
     b2BodyDef gd;
     b2Body* ground = world.CreateBody(&gd);
-    for (const JointSpec& j : s.joints) {
+    for (const JointDesc& j : s.joints) {
       b2Body* a = j.connected >= 0 ? bodies[j.connected] : ground;
       b2Body* b = bodies[j.own];
       if (j.hinge) {
@@ -236,7 +236,7 @@ struct Raw {
         hinges.push_back(rj);
         if (j.spring) {
           springs.push_back(rj);
-          springSpecs.push_back(j);
+          springDescs.push_back(j);
         }
       } else {
         b2WeldJointDef d;
@@ -255,7 +255,7 @@ struct Raw {
     for (size_t i = 0; i < springs.size(); ++i) {
       b2RevoluteJoint* j = springs[i];
       physics::SpringState st{j->GetJointAngle(), j->GetJointSpeed(), invI(j->GetBodyA()) + invI(j->GetBodyB())};
-      float p = physics::springImpulse(st, springSpecs[i].k, springSpecs[i].c, 0, kStep);
+      float p = physics::springImpulse(st, springDescs[i].k, springDescs[i].c, 0, kStep);
       j->GetBodyB()->ApplyAngularImpulse(p, true);
       j->GetBodyA()->ApplyAngularImpulse(-p, true);
     }

@@ -96,7 +96,14 @@ void Body::forgetWorld() {
 void Body::awake() { ensureCreated(); }
 
 void Body::onEnable() {
-  if (b2Body* b = ensureCreated()) b->SetEnabled(true);
+  b2Body* b = ensureCreated();
+  if (!b) return;
+  // Back where the transform is now, without sweeping there from where it was switched off.
+  Pose p = worldPose(gameObject());
+  b->SetTransform(physics::toB2(p.position), p.angle);
+  syncedVersion = chainVersion(gameObject());
+  kinematicMoved = false;
+  b->SetEnabled(true);
 }
 
 void Body::onDisable() {

@@ -177,3 +177,15 @@ TEST(PhysicsDeterminism, SameSceneTwiceGivesIdenticalPoses) {
   ASSERT_EQ(first.size(), second.size());
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
 }
+
+TEST_F(MotionTest, InactiveBodyLeavesTheWorldAndComesBackWhereItsTransformIs) {
+  GameObject& k = box("platform", {0, 0}, {2, 0.5f}, BodyType::Kinematic);
+  GameObject& crate = box("crate", {5, 0}, {1, 1});
+  k.setActive(false);
+  EXPECT_TRUE(world.overlapPoint({0, 0}).empty());
+  k.transform().setPosition(Vec2{5, 0});  // onto the crate while away
+  k.setActive(true);
+  steps(1);
+  EXPECT_NEAR(body(k).position().x, 5.0f, 1e-5f);
+  EXPECT_LT(body(crate).velocity().length(), 1.0f);  // separated, not swept into
+}
