@@ -97,7 +97,8 @@ class Body : public engine::Component {
   // is inside one; the centre of mass without solid colliders).
   engine::Vec2 closestPoint(engine::Vec2 worldPoint) const;
 
-  // Template fields: "bodyType" ("dynamic", "kinematic", "static"), "isKinematic", "mass",
+  // Template fields: "bodyType" ("dynamic", "kinematic", "static"), "isKinematic" (wins over
+  // bodyType: true kinematic, false dynamic), "mass",
   // "useAutoMass", "centerOfMass" [x, y], "useGravity", "gravityScale", "fixedRotation",
   // "bullet", "drag", "angularDrag", "interpolate", "velocity" [x, y], "angularVelocity".
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;

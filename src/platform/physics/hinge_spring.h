@@ -7,8 +7,8 @@
 //
 // with I the effective inertia of the pair about the hinge, h the step, k the stiffness and c
 // the damper. The update never gains energy, whatever k, c and h, so stiff springs on light
-// limbs settle instead of blowing up at 0.02 s steps. The impulse goes +P to the joint's own body
-// and -P to the connected body.
+// limbs settle instead of blowing up at 0.02 s steps. The result is the impulse P of a torque
+// P / h held over the step: +P to the joint's own body, -P to the connected body.
 namespace physics {
 
 struct SpringState {

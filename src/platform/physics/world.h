@@ -16,8 +16,10 @@
 // from moving bodies; joint breaks; then the buffered contact, trigger and joint-break events
 // are delivered to the components of live objects (onCollisionEnter/Stay/Exit,
 // onTriggerEnter/Stay/Exit, onJointBreak). Nothing changes the Box2D world inside a Box2D
-// callback; handlers may change anything, since they run after the step. Each frame dynamic
-// bodies get an interpolated draw pose, so slow motion draws smoothly.
+// callback; handlers may change anything, since they run after the step, and what their
+// changes cause is reported after the next one. An exit also reaches the survivor when the other
+// side was destroyed. Each frame dynamic bodies get an interpolated draw pose, so slow motion
+// draws smoothly.
 #include <cstdint>
 #include <memory>
 #include <optional>
