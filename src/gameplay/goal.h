@@ -33,7 +33,8 @@ class Goal {
   // The progress of the current goal (in memory).
   static float Progress();
 
-  // Progress sources. `current` is the run's goal (Game's Goal); nullptr or another type: nothing.
+  // Progress sources. `current` is the run's goal (GameHooks::Instanse()->Goal()); nullptr or
+  // another type: nothing.
   // Adds `amount` for a goal of `type` (Score, Flips, Air, VehicleParts, ScoreWithoutVehicle,
   // TNT, Arrows, Saws, ScoreAlive, Meters; the callers know when each applies).
   static void AddProgress(const Goal* current, GoalType type, float amount);

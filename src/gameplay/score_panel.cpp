@@ -10,6 +10,7 @@
 #include "engine/templates.h"
 #include "frontend/sl.h"
 #include "gameplay/goal.h"
+#include "gameplay/run_hooks.h"
 #include "ui/text.h"
 
 namespace {
@@ -50,10 +51,11 @@ void ScorePanel::AddScore(int amount, ScoreType type, std::string_view desc, boo
   if (score_ > bestScore_) SetBestScore(score_);
 
   // Goal progress takes the amount as it came, negative or not; only memory changes here.
-  const Goal* goal = CurrentGoal ? CurrentGoal() : nullptr;
   const float progress = static_cast<float>(amount);
-  Goal::AddProgress(goal, GoalType::Score, progress);
-  if (HasVehicle && !HasVehicle()) Goal::AddProgress(goal, GoalType::ScoreWithoutVehicle, progress);
+  if (GameHooks* game = GameHooks::Instanse()) {
+    Goal::AddProgress(game->Goal(), GoalType::Score, progress);
+    if (!game->Vehicle()) Goal::AddProgress(game->Goal(), GoalType::ScoreWithoutVehicle, progress);
+  }
 
   if (GameData::mode == GameMode::Normal) GameData::scorePoint.Set(GameData::scorePoint.Get() + progress);
 }

@@ -5,10 +5,10 @@
 // score with the total, and forwards each amount, unclamped, to the goal progress and (in mode
 // Normal) to the score achievement counter.
 //
-// The run controller clears it and gives it the level record at set-up, tells it about the run
-// (CurrentGoal, HasVehicle) and sets IsDisabled when the run completes; a disabled panel ignores
-// AddScore. Template fields: "mainScore", "bestScore" (paths to the two ui::Text lines).
-#include <functional>
+// The run controller clears it and gives it the level record at set-up and sets IsDisabled when
+// the run completes; a disabled panel ignores AddScore. At each score event the panel reads the
+// run's goal and vehicle from the installed run controller (GameHooks); without one there is no
+// goal to count. Template fields: "mainScore", "bestScore" (paths to the two ui::Text lines).
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,7 +17,6 @@
 #include "engine/handle.h"
 #include "gameplay/score_type.h"
 
-class Goal;
 namespace ui {
 class Text;
 }
@@ -40,12 +39,6 @@ class ScorePanel : public engine::Component {
   const std::map<ScoreType, int>& Scores() const { return scores_; }
   // Set by the run controller when the run completes.
   bool IsDisabled = false;
-
-  // The run being scored, read at each score event: its current goal (nullptr when none) and
-  // whether it has a vehicle. The run controller sets both at set-up; unset, there is no goal
-  // and the run counts as one with a vehicle.
-  std::function<const Goal*()> CurrentGoal;
-  std::function<bool()> HasVehicle;
 
   engine::Handle<ui::Text> _mainScore;
   engine::Handle<ui::Text> _bestScore;

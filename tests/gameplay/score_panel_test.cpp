@@ -6,11 +6,29 @@
 
 #include "core/game_data.h"
 #include "gameplay/goal.h"
+#include "gameplay/run_hooks.h"
 #include "goal_fixture.h"
 #include "ui/text.h"
 
 namespace goal_test {
 namespace {
+
+// The run controller as the panel sees it: the run's goal and whether there is a vehicle.
+struct FakeGame : engine::Component, GameHooks {
+  const ::Goal* goal = nullptr;
+  ::Vehicle* vehicle = nullptr;
+  ::Vehicle* Vehicle() const override { return vehicle; }
+  const ::Goal* Goal() const override { return goal; }
+  ::ScorePanel* ScorePanel() const override { return nullptr; }
+  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
+  std::vector<std::shared_ptr<const DollPose>> poses;
+};
+
+// Stands for the player's vehicle: the panel only asks whether there is one, never uses it.
+::Vehicle* someVehicle() {
+  static int stand_in = 0;
+  return reinterpret_cast<::Vehicle*>(&stand_in);
+}
 
 class ScorePanelTest : public GoalTest {
  protected:
@@ -23,18 +41,29 @@ class ScorePanelTest : public GoalTest {
     panel = &g.addComponent<ScorePanel>();
     panel->_mainScore = &engine().createObject("Main", &g).addComponent<ui::Text>();
     panel->_bestScore = &engine().createObject("Best", &g).addComponent<ui::Text>();
-    panel->CurrentGoal = [this] { return goal.get(); };
-    panel->HasVehicle = [this] { return withVehicle; };
+    game = &engine().createObject("Game").addComponent<FakeGame>();
+    game->vehicle = someVehicle();
+    GameHooks::Install(game);
   }
-  ~ScorePanelTest() override { GameData::mode = GameMode::Normal; }
+  ~ScorePanelTest() override {
+    GameHooks::Install(nullptr);
+    GameData::mode = GameMode::Normal;
+  }
 
-  void giveGoal(GoalType type) { goal = std::make_unique<Goal>(110, type, 1000, false, ""); }
+  void giveGoal(GoalType type) {
+    goal = std::make_unique<Goal>(110, type, 1000, false, "");
+    game->goal = goal.get();
+  }
+  void dropGoal() {
+    goal.reset();
+    game->goal = nullptr;
+  }
   std::string mainLine() const { return panel->_mainScore->text; }
   std::string bestLine() const { return panel->_bestScore->text; }
 
   ScorePanel* panel = nullptr;
+  FakeGame* game = nullptr;
   std::unique_ptr<Goal> goal;
-  bool withVehicle = true;
 };
 
 TEST_F(ScorePanelTest, ScoresAddUpInTotalAndPerType) {
@@ -105,8 +134,8 @@ TEST_F(ScorePanelTest, GoalProgressDependsOnTheGoalTypeAndTheVehicle) {
   for (const Case& c : cases) {
     setProgress(0);
     if (c.goal) giveGoal(*c.goal);
-    else goal.reset();
-    withVehicle = c.vehicle;
+    else dropGoal();
+    game->vehicle = c.vehicle ? someVehicle() : nullptr;
     // Whatever the score type: only the goal and the vehicle decide.
     panel->AddScore(100, ScoreType::Dismembered, "", false);
     panel->AddScore(150, ScoreType::VehicleBreak, "", false);
@@ -149,7 +178,9 @@ TEST_F(ScorePanelTest, HugeScoresSaturateInsteadOfWrapping) {
   EXPECT_EQ(panel->Scores().at(ScoreType::Regular), std::numeric_limits<int>::max());
 }
 
-TEST_F(ScorePanelTest, APanelWithoutRunOrTextsStillCounts) {
+TEST_F(ScorePanelTest, APanelWithoutRunControllerOrTextsStillCounts) {
+  giveGoal(GoalType::Score);
+  GameHooks::Install(nullptr);
   auto& bare = engine().createObject("Bare").addComponent<ScorePanel>();
   bare.AddScore(10, ScoreType::Regular);
   bare.SetBestScore(3);
