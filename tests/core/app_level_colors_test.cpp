@@ -2,6 +2,8 @@
 
 #include "core/ground_marks.h"
 #include "core/prop.h"
+#include "gameplay/particle_element.h"
+#include "gameplay/particles_manager.h"
 #include "hub_fixture.h"
 #include "render/camera.h"
 #include "render/particle_emitter.h"
@@ -38,12 +40,19 @@ class LevelColorsTest : public HubTest {
     s.setColor(kOwn);
     return s;
   }
+  // A named burst under the scene's particle manager (made by particles()).
   render::ParticleEmitter& emitter(const std::string& name, Color start) {
-    auto& p = engine().createObject(name).addComponent<render::ParticleEmitter>();
+    if (!bursts) bursts = &engine().createObject("Particles");
+    engine::GameObject& g = engine().createObject(name, bursts);
+    auto& p = g.addComponent<render::ParticleEmitter>();
     p.settings().startColor = start;
     p.settings().startColor2 = start;
+    g.addComponent<ParticleElement>();
     return p;
   }
+  void particles() { bursts->addComponent<ParticlesManager>(); }
+
+  GameObject* bursts = nullptr;
 };
 
 TEST_F(LevelColorsTest, TheCameraTakesTheChosenBackground) {
@@ -72,6 +81,7 @@ TEST_F(LevelColorsTest, GroundsTakeTheGroundColourExceptBouncePadsAndPistons) {
   auto& dust = emitter("Dust", Color{0.5f, 0.5f, 0.5f, 0.3f});
   auto& wheelDust = emitter("wheeldust", Color{0.1f, 0.1f, 0.1f, 0.7f});
   auto& blood = emitter("Blood", kOwn);
+  particles();
 
   App::SetLevelColors(nullptr, &level);
 
