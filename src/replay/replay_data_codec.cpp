@@ -102,10 +102,11 @@ std::shared_ptr<ReplayCurve> readCurve(const Graph& g, Value v) {
   curve->PropertyName = o.text("PropertyName");
   auto items = io::nrbf::listItems(g, o["Keys"], s.keys);
   curve->Keys.reserve(items.size());
+  // Keys are value types: a null slot inside the count is damage, not an absent key.
+  io::nrbf::FieldReader<2> fields(g, kKeyClass, {"Time", "Value"});
   for (Value k : items) {
-    // Keys are value types: a null slot inside the count is damage, not an absent key.
-    ObjectView key(g, k, kKeyClass);
-    curve->Keys.push_back({key.single("Time", 0), key.single("Value", 0)});
+    auto [time, value] = fields(k);
+    curve->Keys.push_back({time.isMissing() ? 0 : g.single(time), value.isMissing() ? 0 : g.single(value)});
   }
   return curve;
 }
@@ -220,6 +221,10 @@ std::shared_ptr<DismountData> ReplayDataCodec::ReadDismountData(const Graph& g, 
 
 std::optional<std::string> ReplayDataCodec::EncodeReplay(const Replay& replay, std::string* error) {
   Writer w(kRecordsLibrary);
+  // A key takes 17 bytes (its struct record and two Singles); curves and events a few dozen.
+  size_t keys = 0;
+  for (const auto& c : replay.Curves) keys += c ? c->Keys.size() : 0;
+  w.reserve(17 * keys + 64 * (replay.Curves.size() + replay.Events.size()) + 4096);
   WriteReplay(w, replay);
   auto bytes = w.finish();
   if (!bytes && error) *error = w.error();

@@ -58,16 +58,21 @@ bool Graph::isObjectOf(Value v, std::string_view name) const {
   return v.kind == ValueKind::Object && classes_[v.cls].name == name;
 }
 
-Value Graph::member(Value object, std::string_view name) const {
+int Graph::memberIndex(Value object, std::string_view name) const {
   const ClassInfo& c = classOf(object);
-  for (size_t i = 0; i < c.members.size(); ++i) {
-    const MemberInfo& m = c.members[i];
-    if (m.name != name) continue;
-    if (c.flat) return {ValueKind::Primitive, m.primitive, 0, object.at + m.offset};
-    return memberValues_[object.at + i];
-  }
-  return {};
+  for (size_t i = 0; i < c.members.size(); ++i)
+    if (c.members[i].name == name) return static_cast<int>(i);
+  return -1;
 }
+
+Value Graph::memberAt(Value object, int index) const {
+  const ClassInfo& c = classOf(object);
+  if (index < 0 || static_cast<size_t>(index) >= c.members.size()) return {};
+  if (c.flat) return {ValueKind::Primitive, c.members[index].primitive, 0, object.at + c.members[index].offset};
+  return memberValues_[object.at + index];
+}
+
+Value Graph::member(Value object, std::string_view name) const { return memberAt(object, memberIndex(object, name)); }
 
 const uint8_t* Graph::primitiveAt(Value v, PrimitiveType type) const {
   if (v.kind != ValueKind::Primitive || v.primitive != type)

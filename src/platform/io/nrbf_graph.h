@@ -6,6 +6,7 @@
 // The graph points into the bytes it was read from: keep them alive as long as the graph. Values
 // are small handles (8 bytes); primitives, texts and flat structs stay in the input bytes and are
 // decoded on access, so a graph costs little more than its stream.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -50,6 +51,10 @@ class Graph {
   std::string_view className(Value object) const;
   bool isObjectOf(Value v, std::string_view className) const;
   Value member(Value object, std::string_view name) const;
+  // The same by position: the index of a member in the object's class (-1 when it has none of
+  // that name), and the member at an index found so.
+  int memberIndex(Value object, std::string_view name) const;
+  Value memberAt(Value object, int index) const;
 
   // Texts and primitives: the value must be of exactly that kind and primitive type.
   std::string_view text(Value v) const;
@@ -141,6 +146,35 @@ class ObjectView {
  private:
   const Graph& graph_;
   Value value_;
+};
+
+// Reads the same members of many objects of one class, such as the structs of a long array:
+// the class name and member positions are matched once per class record instead of per object.
+template <size_t N> class FieldReader {
+ public:
+  FieldReader(const Graph& graph, std::string_view className, std::array<std::string_view, N> members)
+      : graph_(graph), className_(className), members_(members) {}
+
+  // The members of v in the order named, Missing where its class has none of that name. Throws
+  // FormatError unless v is an object of the class.
+  std::array<Value, N> operator()(Value v) {
+    if (v.kind != ValueKind::Object || v.cls != cls_) {
+      if (!graph_.isObjectOf(v, className_))
+        throw FormatError("expected an object of " + std::string(className_) + ", found " + graph_.describe(v));
+      cls_ = v.cls;
+      for (size_t i = 0; i < N; ++i) index_[i] = graph_.memberIndex(v, members_[i]);
+    }
+    std::array<Value, N> out;
+    for (size_t i = 0; i < N; ++i) out[i] = index_[i] < 0 ? Value{} : graph_.memberAt(v, index_[i]);
+    return out;
+  }
+
+ private:
+  const Graph& graph_;
+  std::string_view className_;
+  std::array<std::string_view, N> members_;
+  int cls_ = -1;
+  std::array<int, N> index_{};
 };
 
 // A text value, with null read as "".

@@ -265,9 +265,14 @@ class Reader {
     uint16_t cls;
     if (rt == RecordType::ClassWithId) {
       int32_t meta = i32("a class reference");
-      auto it = metadata_.find(meta);
-      if (it == metadata_.end()) fail(fmt::format("object {} refers to class record {}, which is not defined before it", id, meta));
-      cls = it->second;
+      if (meta != lastMeta_ || lastMeta_ == 0) {
+        // Long runs of structs name the same class record: look it up once per run.
+        auto it = metadata_.find(meta);
+        if (it == metadata_.end()) fail(fmt::format("object {} refers to class record {}, which is not defined before it", id, meta));
+        lastMeta_ = meta;
+        lastMetaClass_ = it->second;
+      }
+      cls = lastMetaClass_;
     } else {
       cls = classRecord(rt == RecordType::SystemClassWithMembersAndTypes, id);
     }
@@ -411,10 +416,30 @@ class Reader {
   }
 
   // --- after the stream ----------------------------------------------------------------------
-  void resolve() {
-    std::sort(ids_.begin(), ids_.end());
-    if (auto dup = std::adjacent_find(ids_.begin(), ids_.end()); dup != ids_.end())
+  void checkUniqueIds() {
+    if (ids_.empty()) return;
+    auto [lo, hi] = std::minmax_element(ids_.begin(), ids_.end());
+    const int64_t low = *lo;
+    const auto range = static_cast<uint64_t>(static_cast<int64_t>(*hi) - low) + 1;
+    if (range <= 64 * static_cast<uint64_t>(ids_.size()) + 4096) {
+      // Ids of a stream are dense (ours run 1..n): one bit each, no sort.
+      std::vector<uint64_t> seen((range + 63) / 64, 0);
+      for (int32_t id : ids_) {
+        auto k = static_cast<uint64_t>(id - low);
+        uint64_t bit = uint64_t{1} << (k & 63);
+        if (seen[k >> 6] & bit) fail(fmt::format("object id {} is used twice", id));
+        seen[k >> 6] |= bit;
+      }
+      return;
+    }
+    std::vector<int32_t> sorted(ids_.begin(), ids_.end());
+    std::sort(sorted.begin(), sorted.end());
+    if (auto dup = std::adjacent_find(sorted.begin(), sorted.end()); dup != sorted.end())
       fail(fmt::format("object id {} is used twice", *dup));
+  }
+
+  void resolve() {
+    checkUniqueIds();
     std::sort(table_.begin(), table_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<uint8_t> referenced(table_.size(), 0);
     auto find = [&](int32_t id) -> size_t {
@@ -444,8 +469,9 @@ class Reader {
   static bool fits(Value target, BinaryType expected) {
     switch (expected) {
       case BinaryType::String: return target.kind == ValueKind::String;
+      // A class type may name an array type ("X[]", "System.Int32[][]").
       case BinaryType::SystemClass:
-      case BinaryType::Class: return target.kind == ValueKind::Object;
+      case BinaryType::Class: return target.kind == ValueKind::Object || target.kind == ValueKind::Array;
       case BinaryType::ObjectArray:
       case BinaryType::StringArray:
       case BinaryType::PrimitiveArray: return target.kind == ValueKind::Array;
@@ -463,6 +489,8 @@ class Reader {
   uint64_t slotBudget_ = 0;
   std::unordered_set<int32_t> libraries_;
   std::unordered_map<int32_t, uint16_t> metadata_;
+  int32_t lastMeta_ = 0;
+  uint16_t lastMetaClass_ = 0;
   std::deque<int32_t> ids_;
   std::vector<std::pair<int32_t, Value>> table_;
   std::vector<PendingRef> refs_;

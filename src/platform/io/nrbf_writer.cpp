@@ -261,12 +261,21 @@ void Writer::writeTypeInfo(const MemberType& t) {
 }
 
 void Writer::writeClassRecord(const ClassShape& shape, int32_t id) {
+  if (&shape == lastShape_) {
+    // Long runs of structs of one class: no lookup.
+    u8(static_cast<uint8_t>(RecordType::ClassWithId));
+    i32(id);
+    i32(lastShapeId_);
+    return;
+  }
   auto known = classIds_.find(&shape);
   if (known == classIds_.end()) {
     if (auto byName = classIdsByName_.find(shape.name); byName != classIdsByName_.end())
       known = classIds_.emplace(&shape, byName->second).first;
   }
   if (known != classIds_.end()) {
+    lastShape_ = &shape;
+    lastShapeId_ = known->second;
     u8(static_cast<uint8_t>(RecordType::ClassWithId));
     i32(id);
     i32(known->second);
@@ -286,6 +295,8 @@ void Writer::writeClassRecord(const ClassShape& shape, int32_t id) {
   if (!shape.system) i32(libraryId_);
   classIds_.emplace(&shape, id);
   classIdsByName_.emplace(shape.name, id);
+  lastShape_ = &shape;
+  lastShapeId_ = id;
 }
 
 bool Writer::beginObject(const ClassShape& shape) {
@@ -391,7 +402,7 @@ std::optional<std::string> Writer::finish() {
     u8(static_cast<uint8_t>(RecordType::MessageEnd));
     finished_ = true;
   }
-  return out_;
+  return std::move(out_);
 }
 
 }  // namespace io::nrbf

@@ -84,7 +84,10 @@ class Writer {
     writePrimitiveArray(primitiveOf<T>(), values.data(), values.size(), sizeof(T));
   }
 
-  // Drains the references and ends the stream; nullopt (see error()) after misuse.
+  // Room for a stream of about this many bytes, to spare regrowing a large one.
+  void reserve(size_t bytes) { out_.reserve(bytes); }
+
+  // Drains the references and ends the stream (once); nullopt (see error()) after misuse.
   std::optional<std::string> finish();
   const std::string& error() const { return error_; }
 
@@ -150,6 +153,8 @@ class Writer {
   std::vector<Frame> frames_;
   std::deque<Job> queue_;
   std::unordered_map<const ClassShape*, int32_t> classIds_;
+  const ClassShape* lastShape_ = nullptr;  // the class of the last object, for runs of structs
+  int32_t lastShapeId_ = 0;
   std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> classIdsByName_;
   std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> strings_;
   std::string error_;
