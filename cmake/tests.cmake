@@ -42,3 +42,8 @@ endforeach()
 # The program itself, headless: start-up reaches the menu and stores the player's state.
 add_test(NAME smoke_menu COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/menu_smoke.sh $<TARGET_FILE:stickfall>)
 set_tests_properties(smoke_menu PROPERTIES TIMEOUT 300)
+
+# The physics demo renders headless (bodies, hinges, particles) without a warning.
+add_test(NAME scene_shot_physics_demo COMMAND scene_shot Demo/PhysicsDemo ${CMAKE_BINARY_DIR}/physics_demo.png 45)
+set_tests_properties(scene_shot_physics_demo PROPERTIES FAIL_REGULAR_EXPRESSION "\\[(warning|error)\\]"
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
