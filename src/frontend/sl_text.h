@@ -1,0 +1,8 @@
+#pragma once
+// An SlItem on a text: the text of its object shows the key's text in the language given.
+#include "frontend/sl_item.h"
+
+class SlText : public SlItem {
+ public:
+  void SetValue(const std::string& languageId, const std::string& key) override;
+};
