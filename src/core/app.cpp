@@ -69,7 +69,8 @@ Catalogue loadCatalogue(std::string_view folder, UserData& user) {
   };
   std::vector<Item> items;
   for (const std::string& name : resources.list(folder)) {
-    // Only the price is needed: the JSON is read, never built into objects.
+    // Only the price is needed: the JSON is parsed and dropped, never built into objects nor
+    // kept in the resource cache.
     std::optional<std::string> text = resources.text(std::string(folder) + "/" + name, ".json");
     nlohmann::json tree = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
     if (tree.is_discarded()) {

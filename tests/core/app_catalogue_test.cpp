@@ -134,6 +134,20 @@ TEST_F(CatalogueTest, ReadingPricesBuildsNoTemplate) {
   EXPECT_EQ(truck->getComponent<CountingShop>()->Price(), 900);
 }
 
+TEST_F(CatalogueTest, TheSetUpRunsOnceAtTheFirstUse) {
+  addShopItem("DollsRuvo", "Stick", "Doll", 0);
+  startEngine();
+  tween::Tweens::current()->setReplaceSameProperty(false);
+  App::UserData().Coins().Set(5);  // the first use: the set-up runs here
+  EXPECT_TRUE(tween::Tweens::current()->replaceSameProperty());
+  const Goal* firstGoal = &App::Goals().front();
+  App::Init();
+  App::Init();
+  EXPECT_EQ(App::UserData().Coins().Value(), 5) << "the stored state is not read again";
+  EXPECT_EQ(&App::Goals().front(), firstGoal);
+  EXPECT_THAT(App::DollNames(), ElementsAre("Stick"));
+}
+
 TEST_F(CatalogueTest, WithoutAnEngineTheCataloguesAreEmptyAndTheRestIsSetUp) {
   Capture log;
   EXPECT_THAT(App::LevelNames(), IsEmpty());
