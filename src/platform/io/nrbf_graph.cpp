@@ -127,28 +127,39 @@ const uint8_t* Graph::primitiveData(Value array, PrimitiveType type) const {
   return reinterpret_cast<const uint8_t*>(bytes_.data()) + a.raw;
 }
 
-ObjectView::ObjectView(const Graph& graph, Value v, std::string_view className) : graph_(graph), value_(v) {
+ObjectView::ObjectView(const Graph& graph, Value v, std::string_view className)
+    : graph_(graph), value_(v), className_(className) {
   if (!graph.isObjectOf(v, className))
     throw FormatError(fmt::format("expected an object of {}, found {}", className, graph.describe(v)));
 }
 
-bool ObjectView::boolean(std::string_view member, bool fallback) const {
+template <class T, class Read>
+T ObjectView::get(std::string_view member, T fallback, Read read) const {
   Value v = (*this)[member];
-  return v.isMissing() ? fallback : graph_.boolean(v);
+  if (v.isMissing()) return fallback;
+  try {
+    return read(v);
+  } catch (const FormatError& e) {
+    // Name the member, so a log line says where a file is damaged.
+    throw FormatError(fmt::format("{}.{}: {}", className_, member, e.what()));
+  }
+}
+
+bool ObjectView::boolean(std::string_view member, bool fallback) const {
+  return get(member, fallback, [&](Value v) { return graph_.boolean(v); });
 }
 int32_t ObjectView::int32(std::string_view member, int32_t fallback) const {
-  Value v = (*this)[member];
-  return v.isMissing() ? fallback : graph_.int32(v);
+  return get(member, fallback, [&](Value v) { return graph_.int32(v); });
 }
 float ObjectView::single(std::string_view member, float fallback) const {
-  Value v = (*this)[member];
-  return v.isMissing() ? fallback : graph_.single(v);
+  return get(member, fallback, [&](Value v) { return graph_.single(v); });
 }
 DateTime ObjectView::dateTime(std::string_view member, DateTime fallback) const {
-  Value v = (*this)[member];
-  return v.isMissing() ? fallback : graph_.dateTime(v);
+  return get(member, fallback, [&](Value v) { return graph_.dateTime(v); });
 }
-std::string ObjectView::text(std::string_view member) const { return textOrEmpty(graph_, (*this)[member]); }
+std::string ObjectView::text(std::string_view member) const {
+  return get(member, std::string(), [&](Value v) { return textOrEmpty(graph_, v); });
+}
 
 std::string textOrEmpty(const Graph& graph, Value v) {
   if (v.isNullOrMissing()) return {};

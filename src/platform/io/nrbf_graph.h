@@ -126,7 +126,7 @@ class Graph {
 };
 
 // One object of a known class, read by member name. Missing members give the fallback; a member
-// of another kind throws FormatError.
+// of another kind throws FormatError naming the class and member.
 class ObjectView {
  public:
   // Throws unless v is an object of the class.
@@ -144,8 +144,11 @@ class ObjectView {
   Value value() const { return value_; }
 
  private:
+  template <class T, class Read> T get(std::string_view member, T fallback, Read read) const;
+
   const Graph& graph_;
   Value value_;
+  std::string_view className_;
 };
 
 // Reads the same members of many objects of one class, such as the structs of a long array:
