@@ -146,6 +146,24 @@ TEST_F(BackupManagerTest, ARestoreBringsBackWhatWasSavedAndLeavesTheRestAsItIs) 
   EXPECT_EQ(levels[1]->LevelItemsInfo.at(0)->Position.X, 1);
 }
 
+TEST_F(BackupManagerTest, LoadBackupRestoresAndThenStartsTheFirstSceneAgain) {
+  startWithCatalogues();
+  int firstBuilt = 0;
+  engine().registerScene("First", [&](engine::Engine&) { ++firstBuilt; });
+  EXPECT_FALSE(BackupManager::LoadBackup()) << "no backup yet";
+  frames(2);
+  EXPECT_EQ(firstBuilt, 0);
+
+  App::UserData().Coins().SetAndSave(300);
+  ASSERT_TRUE(BackupManager::SaveBackup());
+  App::UserData().Coins().SetAndSave(1);
+  EXPECT_TRUE(BackupManager::LoadBackup());
+  EXPECT_EQ(App::UserData().Coins().Value(), 300) << "restored before the scene changes";
+  frames(60);
+  EXPECT_EQ(firstBuilt, 1);
+  EXPECT_EQ(engine().activeSceneName(), "First");
+}
+
 TEST_F(BackupManagerTest, OwnedFlagsCoverEveryCatalogueNameButNoneOnceEach) {
   // "Saw" is both a prop and a doll: recorded once, where it first comes.
   addShopItem("DollsRuvo", "Saw", "Doll", 150);
