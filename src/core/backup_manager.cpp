@@ -10,6 +10,7 @@
 #include "editor/custom_level.h"
 #include "editor/custom_levels_manager.h"
 #include "engine/log.h"
+#include "frontend/loading.h"
 #include "io/atomic_file.h"
 #include "io/data_folder.h"
 #include "replay/replay.h"
@@ -147,4 +148,12 @@ bool BackupManager::RestoreBackup() {
     engine::log::error("Restoring the backup failed: an unknown failure");
   }
   return false;
+}
+
+bool BackupManager::LoadBackup() {
+  if (!RestoreBackup()) return false;
+  // Start-up lists the saved replays and custom levels again from the restored files; the data
+  // hub's one-time set-up does not run again.
+  Loading::Load("First");
+  return true;
 }

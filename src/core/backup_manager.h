@@ -42,6 +42,7 @@ class BackupManager {
   // GoalValue that is not a number is not stored (logged once).
   static void Restore(const Backup& backup);
   // LoadBackup without the scene reload: reads the file and restores it; false, with nothing
-  // changed, when there is no file or it cannot be read as a backup. Never throws.
+  // changed, when there is no file or it cannot be read as a backup. A failure while writing
+  // back is logged and also gives false. Never throws.
   static bool RestoreBackup();
 };
