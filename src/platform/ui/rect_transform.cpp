@@ -113,8 +113,10 @@ void RectTransform::applyLayout(const render::Rect& parentRect, const engine::Af
   engine::Transform& t = transform();
   Vec2 ref = anchorReference(parentRect);
   Vec2 local = t.localPosition().xy();
-  // Someone moved the object through its Transform since the last pass: keep that place.
-  if (wrote_ && !(local == written_) && engine::isFinite(local)) anchoredPosition = local - ref;
+  // Someone moved the object through its Transform since the last pass: keep that place, unless
+  // anchoredPosition was also set since then (the later, explicit placement wins).
+  bool anchoredSet = !(anchoredPosition == anchoredWritten_);
+  if (wrote_ && !anchoredSet && !(local == written_) && engine::isFinite(local)) anchoredPosition = local - ref;
   if (!engine::isFinite(anchoredPosition)) {
     engine::log::warnOnce("ui-nan-pos", "An interface object had a non-finite position; reset to its anchor");
     anchoredPosition = {};
@@ -122,6 +124,7 @@ void RectTransform::applyLayout(const render::Rect& parentRect, const engine::Af
   Vec2 pos = ref + anchoredPosition;
   if (!(local == pos)) t.setLocalPosition({pos, t.localPosition().z});
   written_ = pos;
+  anchoredWritten_ = anchoredPosition;
   wrote_ = true;
   engine::Vec3 s = t.localScale();
   canvasMatrix_ = parentMatrix * engine::Affine::trs(pos, t.localAngle(), {s.x, s.y});
@@ -137,6 +140,7 @@ void RectTransform::setCanvasPosition(Vec2 p) {
   anchoredPosition += local - cur;
   transform().setLocalPosition({local, transform().localPosition().z});
   written_ = local;
+  anchoredWritten_ = anchoredPosition;
 }
 
 Canvas* RectTransform::canvas() const { return canvas_.get(); }

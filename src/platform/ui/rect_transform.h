@@ -11,7 +11,7 @@
 // The interface's layout pass (UiSystem) writes the pivot's place into Transform::localPosition
 // every frame, so world positions of interface objects read as canvas positions. Code that moves
 // an interface object through its Transform is honoured: the next layout turns the new local
-// position back into anchoredPosition.
+// position back into anchoredPosition (when both were changed, anchoredPosition wins).
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/component.h"
@@ -74,7 +74,8 @@ class RectTransform : public engine::Component, public Savable {
  private:
   engine::Affine canvasMatrix_{};
   engine::Handle<Canvas> canvas_;
-  engine::Vec2 written_{};  // local position the last layout wrote
+  engine::Vec2 written_{};          // local position the last layout wrote
+  engine::Vec2 anchoredWritten_{};  // anchoredPosition at that time
   bool wrote_ = false;
 };
 

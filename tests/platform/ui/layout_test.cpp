@@ -86,6 +86,11 @@ TEST_F(LayoutTest, MovingThroughTheTransformIsKeptByTheNextLayout) {
   box->anchoredPosition = {0, 100};
   system->layout();
   EXPECT_NEAR(box->transform().position().y, 640, 1e-3f);
+  // Both moved before the next pass: the explicit anchored place wins.
+  box->transform().setPosition(engine::Vec2{10, 10});
+  box->anchoredPosition = {0, -100};
+  system->layout();
+  EXPECT_NEAR(box->transform().position().y, 440, 1e-3f);
 }
 
 TEST_F(LayoutTest, ScaleAndRotationApplyAboutThePivot) {
