@@ -59,10 +59,12 @@ void Loading::Load(const std::string& sceneName, std::function<void()> action) {
     engine.dontDestroyOnLoad(*g);
   }
   Loading* self = _instance.get();
+  self->gameObject().setActive(true);  // the template starts inactive: awake runs here
   ui::CanvasGroup* group = self->_canvasGroup.get();
-  if (group) tween::kill(group);
-  self->gameObject().setActive(true);
-  if (group) group->alpha = 0;
+  if (group) {
+    tween::kill(group);
+    group->alpha = 0;
+  }
   if (MusicManager::IsInited()) MusicManager::SetMusicVolume(kDuckedMusic, FadeTime());
   auto change = [sceneName, action = std::move(action)] {
     auto& e = engine::Engine::current();
