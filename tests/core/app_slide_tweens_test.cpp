@@ -13,7 +13,20 @@ constexpr Vec3 kHome{40, -20, 0};
 
 class SlideTest : public HubTest {
  protected:
-  SlideTest() : panel(startEngine().createObject("Panel")) { panel.transform().setLocalPosition(kHome); }
+  SlideTest() : panel(makePanel()) {}
+
+  // The loading overlay (whose fade time delays slide-ins) is made by the first scene change.
+  GameObject& makePanel() {
+    addTemplate("", "Loading", {{"name", "Loading"}, {"components", {{{"type", "Loading"}, {"fadeTime", 0.25}}}}});
+    engine::Engine& e = startEngine();
+    e.components().add<Loading>("Loading");
+    e.registerScene("Empty", [](engine::Engine&) {});
+    Loading::Load("Empty");
+    frames(1);
+    GameObject& g = e.createObject("Panel");
+    g.transform().setLocalPosition(kHome);
+    return g;
+  }
 
   Vec3 at() const { return panel.transform().localPosition(); }
   // Longest slide plus a margin, in frames of 1/60 s.
@@ -24,7 +37,7 @@ class SlideTest : public HubTest {
 
 TEST_F(SlideTest, ASlideInWithDelayStaysHiddenUntilItBeginsAndEndsAtHome) {
   const float fade = Loading::FadeTime();
-  ASSERT_GT(fade, 0.05f);
+  ASSERT_FLOAT_EQ(fade, 0.25f);
   App::TweenFromTop(panel.transform(), true);
   EXPECT_FALSE(panel.activeSelf());
   frames(static_cast<int>(fade * 60) - 2);
