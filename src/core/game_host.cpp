@@ -19,6 +19,8 @@
 void RegisterCoreComponents(engine::Engine& engine);
 void RegisterServicesComponents(engine::Engine& engine);
 void RegisterFrontendComponents(engine::Engine& engine);
+void RegisterEffectsComponents(engine::Engine& engine);
+void RegisterGameplayComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -30,6 +32,8 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterCoreComponents(engine);
   RegisterServicesComponents(engine);
   RegisterFrontendComponents(engine);
+  RegisterEffectsComponents(engine);
+  RegisterGameplayComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {
