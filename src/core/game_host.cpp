@@ -20,7 +20,6 @@ void RegisterCoreComponents(engine::Engine& engine);
 void RegisterServicesComponents(engine::Engine& engine);
 void RegisterFrontendComponents(engine::Engine& engine);
 void RegisterEffectsComponents(engine::Engine& engine);
-void RegisterGameplayComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -33,7 +32,6 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterServicesComponents(engine);
   RegisterFrontendComponents(engine);
   RegisterEffectsComponents(engine);
-  RegisterGameplayComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {
