@@ -29,7 +29,9 @@ inline engine::EngineConfig configWith(engine::ManualClock& clock) {
 
 class EffectsTest : public ::testing::Test {
  protected:
-  EffectsTest() : store_(openStore(dir_)), engine_(configWith(clock_)) {
+  EffectsTest() : engine_(configWith(clock_)) {
+    engine::log::resetOnce();
+    prefs::openStore(dir_ / "prefs.json");
     App::ResetForTests();
     render::registerComponents(engine_.components());
     audio::registerComponents(engine_.components());
@@ -55,13 +57,6 @@ class EffectsTest : public ::testing::Test {
   testing_support::TempDir dir_{"effects"};
 
  private:
-  static bool openStore(const testing_support::TempDir& dir) {
-    engine::log::resetOnce();
-    prefs::openStore(dir / "prefs.json");
-    return true;
-  }
-
-  bool store_;
   engine::ManualClock clock_;
   engine::Engine engine_;
 };
