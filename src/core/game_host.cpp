@@ -20,6 +20,7 @@ void RegisterCoreComponents(engine::Engine& engine);
 void RegisterServicesComponents(engine::Engine& engine);
 void RegisterFrontendComponents(engine::Engine& engine);
 void RegisterEffectsComponents(engine::Engine& engine);
+void RegisterGameplayComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -32,6 +33,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterServicesComponents(engine);
   RegisterFrontendComponents(engine);
   RegisterEffectsComponents(engine);
+  RegisterGameplayComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {

@@ -1,0 +1,184 @@
+#include "gameplay/dismount_scenario.h"
+
+#include <memory>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "gameplay/doll.h"
+#include "gameplay/doll_part.h"
+#include "gameplay/doll_pose.h"
+#include "gameplay/ground.h"
+#include "gameplay/run_hooks.h"
+#include "gameplay/score_panel.h"
+#include "gameplay/vehicle.h"
+#include "physics/body.h"
+#include "physics/box_collider.h"
+#include "render/camera.h"
+#include "render/sprite_renderer.h"
+
+// The run controller of a scenario: the vehicle, a score panel, the on-foot poses, no goal.
+class ScenarioRunController : public engine::Component, public GameHooks {
+ public:
+  void awake() override {
+    GameHooks::Install(this);
+    poses_ = DollPose::LoadFolder(engine().resources(), DollPose::kNoVehicleFolder);
+    panel_ = &gameObject().addComponent<::ScorePanel>();
+  }
+  void onDestroy() override {
+    if (GameHooks::Instanse() == this) GameHooks::Install(nullptr);
+  }
+  ::Vehicle* Vehicle() const override { return vehicle.get(); }
+  const ::Goal* Goal() const override { return nullptr; }
+  ::ScorePanel* ScorePanel() const override { return panel_.get(); }
+  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses_; }
+
+  engine::Handle<::Vehicle> vehicle;
+
+ private:
+  engine::Handle<::ScorePanel> panel_;
+  std::vector<std::shared_ptr<const DollPose>> poses_;
+};
+
+namespace {
+
+engine::GameObject& staticBox(engine::Engine& engine, engine::GameObject& parent, const char* name, engine::Vec2 centre,
+                              engine::Vec2 size, engine::Color colour) {
+  engine::GameObject& g = engine.createObject(name, &parent);
+  g.transform().setPosition(engine::Vec3{centre, 1.0f});
+  auto& collider = g.addComponent<physics::BoxCollider>();
+  collider.setSize(size);
+  collider.setFriction(0.8f);
+  g.addComponent<Ground>();
+  auto& sprite = g.addComponent<render::SpriteRenderer>();
+  sprite.setShape(render::SpriteShape::Box);
+  sprite.setSize(size);
+  sprite.setColor(colour);
+  return g;
+}
+
+}  // namespace
+
+DismountScenario::DismountScenario(engine::Engine& engine, ScenarioOptions options)
+    : engine_(engine), options_(std::move(options)) {
+  using namespace scenario_tuning;
+  engine::GameObject& root = engine_.createObject("Scenario");
+  root_ = &root;
+  engine_.instantiate("Effects/Particles", &root);
+
+  const engine::Color ground = engine::Color::rgb255(120, 104, 88);
+  float width = kGroundRight - kGroundLeft;
+  staticBox(engine_, root, "floor", {kGroundLeft + width * 0.5f, -2.0f}, {width, 4.0f}, ground);
+  if (options_.wall)
+    staticBox(engine_, root, "wall", {kWallX + 1.5f, kWallHeight * 0.5f}, {3.0f, kWallHeight},
+              engine::Color::rgb255(150, 132, 112));
+
+  engine::GameObject& game = engine_.createObject("Game", &root);
+  auto& controller = game.addComponent<ScenarioRunController>();
+  controller_ = &controller;
+
+  bool onFoot = options_.vehicle.empty() || options_.vehicle == "None";
+  if (!onFoot) {
+    if (engine::GameObject* v = engine_.instantiate("VehiclesRuvo/" + options_.vehicle, &game)) {
+      vehicle_ = v->getComponent<::Vehicle>();
+      controller.vehicle = vehicle_;
+    }
+  }
+  engine::GameObject* d = engine_.instantiate("DollsRuvo/" + options_.doll, &game);
+  if (d) doll_ = d->getComponent<::Doll>();
+  ::Doll* doll = doll_.get();
+  if (!doll) {
+    engine::log::error("Scenario: doll \"{}\" could not be made", options_.doll);
+    return;
+  }
+  doll->SetHead();
+  const auto& poses = vehicle_ ? vehicle_->Poses : controller.Poses();
+  if (!poses.empty()) doll->SetPose(*poses[static_cast<size_t>(options_.pose) % poses.size()]);
+  if (::Vehicle* v = vehicle_.get()) v->SetDoll(doll);
+
+  if (options_.camera) {
+    engine::GameObject& cam = engine_.createObject("Camera", &root);
+    auto& c = cam.addComponent<render::Camera>();
+    c.setOrthographicSize(7.0f);
+    c.setBackgroundColor(engine::Color::rgb255(128, 186, 222));
+    c.setMain(true);
+    camera_ = &cam;
+    Track();
+  }
+  // Starts run, the doll takes its pose in the first steps; let the kinematic sweeps settle.
+  Step(2);
+  if (!poses.empty()) doll->SetPose(*poses[static_cast<size_t>(options_.pose) % poses.size()]);
+  Step(1);
+}
+
+DismountScenario::~DismountScenario() {
+  if (engine::GameObject* r = root_.get()) engine_.destroy(r);
+}
+
+::Doll* DismountScenario::Doll() const { return doll_.get(); }
+::Vehicle* DismountScenario::Vehicle() const { return vehicle_.get(); }
+ScorePanel* DismountScenario::Panel() const { return controller_ ? controller_->ScorePanel() : nullptr; }
+
+double DismountScenario::Time() const { return engine_.time().fixedTime - startTime_; }
+
+void DismountScenario::Start(float power) {
+  ::Doll* doll = doll_.get();
+  if (!doll) return;
+  ::Vehicle* vehicle = vehicle_.get();
+  if (vehicle) doll->HoldersBreakForce += static_cast<int>(vehicle->AddDollHoldersBreakForce());
+  startTime_ = engine_.time().fixedTime;
+  doll->MoveStart.Subscribe([this] {
+    if (moveStart_ < 0) moveStart_ = Time();
+  });
+  doll->MoveEnd.Subscribe([this] {
+    if (moveStart_ >= 0 && moveEnd_ < 0) moveEnd_ = Time();
+  });
+  doll->BreakHolders.Subscribe([this] {
+    if (letGo_ < 0) letGo_ = Time();
+  });
+  doll->StartSimulate(power);
+  if (vehicle) vehicle->StartSimulate(power, false);
+}
+
+void DismountScenario::Track() {
+  engine::GameObject* cam = camera_.get();
+  ::Doll* doll = doll_.get();
+  engine::GameObject* spine = doll ? doll->TransformToFollow.get() : nullptr;
+  if (!cam || !spine) return;
+  engine::Vec2 at = spine->transform().position().xy();
+  cam->transform().setPosition(engine::Vec3{at.x + 2.0f, std::max(at.y + 1.5f, 4.0f), -10.0f});
+}
+
+void DismountScenario::Step(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    engine_.runFrame(engine::Time::kFixedStep);
+    if (::Doll* doll = doll_.get())
+      if (engine::GameObject* spine = doll->TransformToFollow.get())
+        if (auto* body = spine->getComponent<physics::Body>()) topSpeed_ = std::max(topSpeed_, body->velocity().length());
+    Track();
+  }
+}
+
+void DismountScenario::RunSeconds(float seconds) { Step(static_cast<int>(seconds / engine::Time::kFixedStep + 0.5f)); }
+
+bool DismountScenario::RunUntilRest(float maxSeconds) {
+  while (moveEnd_ < 0 && Time() < maxSeconds) Step();
+  return moveEnd_ >= 0;
+}
+
+ScenarioOutcome DismountScenario::Outcome() const {
+  ScenarioOutcome o;
+  o.moveStartTime = moveStart_;
+  o.moveEndTime = moveEnd_;
+  o.letGoTime = letGo_;
+  o.topSpeed = topSpeed_;
+  if (::Doll* doll = doll_.get()) {
+    o.boneBreaks = doll->TotalBoneBreaksCount;
+    for (const auto& [name, count] : doll->BrokenBones) o.brokenLimbs.push_back(name);
+    o.tornLimbs = doll->TearedParts;
+    for (const auto& limb : doll->Dolls)
+      if (engine::GameObject* g = limb.get()) o.limbPositions.push_back(g->transform().position().xy());
+  }
+  if (::Vehicle* v = vehicle_.get()) o.brokenVehicleParts = v->GetBrokenPartsCount();
+  if (ScorePanel* p = Panel()) o.score = p->Score();
+  return o;
+}

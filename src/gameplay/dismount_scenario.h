@@ -1,0 +1,92 @@
+#pragma once
+// A headless dismount on a test course: a flat ground with a wall, one doll on one vehicle (or on
+// foot), the scene's particle bursts and a stand-in run controller with a score panel, so the doll
+// and the vehicle run exactly as in a run of the game scene. The tests, the benchmark and the
+// content tools use it to tune and check the templates on the real physics; the game itself
+// never makes one.
+//
+//   DismountScenario s(engine, {.doll = "Stickman", .vehicle = "Buggy"});
+//   s.Start(1.0f);
+//   s.RunSeconds(20);
+//   s.Outcome().brokenBones ...
+//
+// The engine must have a physics world (and a tween manager for the limbs' flashes); frames are
+// run one physics step each, so a run is the same for the same seed.
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+class Doll;
+class ScorePanel;
+class ScenarioRunController;
+class Vehicle;
+
+namespace scenario_tuning {
+constexpr float kWallX = 140.0f;        // the wall's near face: a run-up to crash speed
+constexpr float kWallHeight = 14.0f;
+constexpr float kGroundLeft = -60.0f;
+constexpr float kGroundRight = 400.0f;
+}  // namespace scenario_tuning
+
+struct ScenarioOptions {
+  std::string doll = "Stickman";  // "DollsRuvo/" name
+  std::string vehicle = "GoKart"; // "VehiclesRuvo/" name; "None" or empty: on foot
+  int pose = 0;                   // index into the vehicle's (or the on-foot) poses
+  bool wall = true;
+  bool camera = false;            // a camera that follows the doll (screenshots)
+};
+
+struct ScenarioOutcome {
+  double moveStartTime = -1;      // first MoveStart after the start, seconds of game time
+  double moveEndTime = -1;        // first MoveEnd after a MoveStart
+  double letGoTime = -1;          // BreakHolders
+  int boneBreaks = 0;             // Doll::TotalBoneBreaksCount
+  std::vector<std::string> brokenLimbs;
+  std::vector<std::string> tornLimbs;
+  int brokenVehicleParts = 0;
+  int score = 0;
+  float topSpeed = 0;             // of spine1
+  std::vector<engine::Vec2> limbPositions;  // at the end, in limb order (determinism checks)
+};
+
+class DismountScenario {
+ public:
+  DismountScenario(engine::Engine& engine, ScenarioOptions options);
+  ~DismountScenario();
+  DismountScenario(const DismountScenario&) = delete;
+  DismountScenario& operator=(const DismountScenario&) = delete;
+
+  bool ok() const { return doll_ != nullptr; }
+  ::Doll* Doll() const;
+  ::Vehicle* Vehicle() const;
+  ScorePanel* Panel() const;
+  engine::GameObject* Camera() const { return camera_.get(); }
+
+  // The run controller's start: holder strength, doll, vehicle.
+  void Start(float power);
+  // Frames of one physics step each; the camera follows the doll.
+  void Step(int steps = 1);
+  void RunSeconds(float seconds);
+  // Runs until the doll has come to rest after moving (or the time is up); true when it did.
+  bool RunUntilRest(float maxSeconds);
+  double Time() const;
+
+  ScenarioOutcome Outcome() const;
+
+ private:
+  void Track();
+
+  engine::Engine& engine_;
+  ScenarioOptions options_;
+  engine::Handle<engine::GameObject> root_;
+  engine::Handle<::Doll> doll_;
+  engine::Handle<::Vehicle> vehicle_;
+  engine::Handle<ScenarioRunController> controller_;
+  engine::Handle<engine::GameObject> camera_;
+  double startTime_ = 0;
+  double moveStart_ = -1, moveEnd_ = -1, letGo_ = -1;
+  float topSpeed_ = 0;
+};

@@ -1,0 +1,172 @@
+// Tuning sandbox for the dolls and vehicles: runs headless dismounts on the test course
+// (DismountScenario) and takes screenshots.
+//
+//   ragdoll_sandbox run [--doll D] [--vehicle V] [--pose N] [--power P] [--seconds S]
+//                       [--seed N] [--shot T[,T...]] [--out DIR] [--trace]
+//       one dismount; prints its outcome; screenshots at the given seconds after the start
+//   ragdoll_sandbox all [--doll D] [--power P] [--seed N]
+//       one dismount per vehicle, one line each
+//   ragdoll_sandbox lineup [--out DIR]
+//       every doll on a vehicle in its first pose, and every vehicle with the first doll
+//
+// Screenshots are 1280x720 PNG files.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/game_host.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "gameplay/dismount_scenario.h"
+#include "gameplay/doll.h"
+#include "gameplay/doll_part.h"
+#include "gameplay/vehicle.h"
+#include "physics/body.h"
+#include "physics/fixed_joint.h"
+#include "physics/hinge_joint.h"
+#include "render/camera.h"
+#include "render/window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Args {
+  std::string mode = "run";
+  std::string doll = "Stickman";
+  std::string vehicle = "GoKart";
+  int pose = 0;
+  float power = 1;
+  float seconds = 20;
+  uint32_t seed = 1;
+  std::vector<float> shots;
+  fs::path out = "/tmp/ragdoll_shots";
+  bool trace = false;
+  bool forces = false;
+};
+
+Args parse(int argc, char** argv) {
+  Args a;
+  if (argc > 1) a.mode = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    std::string k = argv[i];
+    if (k == "--trace") a.trace = true;
+    if (k == "--forces") a.forces = true;
+    if (i + 1 >= argc) break;
+    std::string v = argv[i + 1];
+    if (k == "--doll") a.doll = v;
+    else if (k == "--vehicle") a.vehicle = v;
+    else if (k == "--pose") a.pose = std::atoi(v.c_str());
+    else if (k == "--power") a.power = std::strtof(v.c_str(), nullptr);
+    else if (k == "--seconds") a.seconds = std::strtof(v.c_str(), nullptr);
+    else if (k == "--seed") a.seed = static_cast<uint32_t>(std::atoi(v.c_str()));
+    else if (k == "--out") a.out = v;
+    else if (k == "--shot") {
+      size_t start = 0;
+      while (start < v.size()) {
+        size_t end = v.find(',', start);
+        a.shots.push_back(std::strtof(v.substr(start, end - start).c_str(), nullptr));
+        if (end == std::string::npos) break;
+        start = end + 1;
+      }
+    } else continue;
+    ++i;
+  }
+  return a;
+}
+
+struct Host {
+  engine::ManualClock clock;
+  std::unique_ptr<GameHost> host;
+  Host(const fs::path& dataDir, uint32_t seed) {
+    fs::create_directories(dataDir);
+    host = std::make_unique<GameHost>(GameOptions{.dataDir = dataDir, .headless = true, .clock = &clock, .seed = seed});
+  }
+};
+
+void printOutcome(const std::string& label, const ScenarioOutcome& o) {
+  std::string broken, torn;
+  for (auto& b : o.brokenLimbs) broken += b + " ";
+  for (auto& t : o.tornLimbs) torn += t + " ";
+  std::printf("%-12s go %5.2f  letgo %5.2f  rest %5.2f  top %5.1f  bones %2d [%s] torn [%s] parts %d score %d\n",
+              label.c_str(), o.moveStartTime, o.letGoTime, o.moveEndTime, o.topSpeed, o.boneBreaks, broken.c_str(),
+              torn.c_str(), o.brokenVehicleParts, o.score);
+}
+
+void shoot(Host& h, const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  h.host->engine().runFrame(0.0);  // draws the current state
+  if (h.host->window().saveScreenshot(file)) std::printf("  wrote %s\n", file.string().c_str());
+}
+
+int run(const Args& a) {
+  Host h("/tmp/ragdoll_sandbox_data", a.seed);
+  DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .camera = !a.shots.empty()});
+  if (!s.ok()) return 1;
+  std::vector<float> shots = a.shots;
+  if (!shots.empty() && shots.front() <= 0) {
+    shoot(h, a.out / (a.vehicle + "_start.png"));
+    shots.erase(shots.begin());
+  }
+  s.Start(a.power);
+  int shot = 0;
+  std::map<std::string, std::pair<float, double>> peak;  // largest joint force and when
+  while (s.Time() < a.seconds) {
+    s.Step();
+    if (a.forces) {
+      auto note = [&](const std::string& key, float f) {
+        auto& p = peak[key];
+        if (f > p.first) p = {f, s.Time()};
+      };
+      for (const auto& limb : s.Doll()->Dolls)
+        if (auto* part = limb ? limb->getComponent<DollPart>() : nullptr)
+          if (auto* j = part->Joint()) note(limb->name(), j->currentForce());
+      if (Vehicle* v = s.Vehicle())
+        for (auto* j : v->gameObject().getComponentsInChildren<physics::Joint>())
+          note("v:" + j->gameObject().name(), j->currentForce());
+      for (const auto& h : s.Doll()->HolderJoints())
+        if (h) note("holder:" + h->gameObject().name(), h->currentForce());
+    }
+    if (a.trace && static_cast<int>(s.Time() * 50) % 10 == 0) {
+      auto* spine = s.Doll()->TransformToFollow->getComponent<physics::Body>();
+      std::printf("t %5.2f spine (%6.2f %6.2f) v %6.2f beh %d ground %d hold %d\n", s.Time(), spine->position().x,
+                  spine->position().y, spine->velocity().length(), static_cast<int>(s.Doll()->Behaviour),
+                  s.Doll()->IsGrounded, s.Doll()->IsHoldVehicle);
+    }
+    if (shot < static_cast<int>(shots.size()) && s.Time() >= shots[shot]) {
+      char name[64];
+      std::snprintf(name, sizeof name, "%s_%05.2f.png", a.vehicle.c_str(), s.Time());
+      shoot(h, a.out / name);
+      ++shot;
+    }
+  }
+  printOutcome(a.vehicle, s.Outcome());
+  for (const auto& [name, p] : peak) std::printf("  peak %-16s %9.0f at %5.2f\n", name.c_str(), p.first, p.second);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::log::setQuiet(true);
+  Args a = parse(argc, argv);
+  if (a.mode == "run") return run(a);
+  if (a.mode == "all") {
+    for (const char* v : {"None", "GoKart", "Bicycle", "Scooter", "Motorbike", "Buggy", "Pickup", "RocketSled", "Drone"}) {
+      Args b = a;
+      b.vehicle = v;
+      Host h("/tmp/ragdoll_sandbox_data", a.seed);
+      DismountScenario s(h.host->engine(), {.doll = b.doll, .vehicle = b.vehicle});
+      if (!s.ok()) continue;
+      s.Start(b.power);
+      s.RunSeconds(b.seconds);
+      printOutcome(v, s.Outcome());
+    }
+    return 0;
+  }
+  std::fprintf(stderr, "unknown mode %s\n", a.mode.c_str());
+  return 2;
+}
