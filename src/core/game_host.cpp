@@ -19,6 +19,7 @@
 void RegisterCoreComponents(engine::Engine& engine);
 void RegisterServicesComponents(engine::Engine& engine);
 void RegisterFrontendComponents(engine::Engine& engine);
+void RegisterWindowsComponents(engine::Engine& engine);
 void RegisterEffectsComponents(engine::Engine& engine);
 void RegisterGameplayComponents(engine::Engine& engine);
 
@@ -32,6 +33,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterCoreComponents(engine);
   RegisterServicesComponents(engine);
   RegisterFrontendComponents(engine);
+  RegisterWindowsComponents(engine);
   RegisterEffectsComponents(engine);
   RegisterGameplayComponents(engine);
 }

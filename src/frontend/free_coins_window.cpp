@@ -1,0 +1,146 @@
+#include "frontend/free_coins_window.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/app.h"
+#include "core/user_data.h"
+#include "engine/engine.h"
+#include "engine/fields.h"
+#include "engine/log.h"
+#include "engine/templates.h"
+#include "frontend/dynamic_text.h"
+#include "frontend/window_wallet.h"
+#include "services/ads_bridge.h"
+#include "tween/transform_tweens.h"
+#include "tween/tween.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/tweener.h"
+
+namespace {
+
+template <class T>
+void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Handle<T>& out) {
+  if (path.empty()) return;
+  if (engine::GameObject* g = ctx.resolve(path)) out = g->getComponent<T>();
+  if (!out) engine::log::warn("Free-coins template: \"{}\" lacks the expected component", path);
+}
+
+void readEase(const nlohmann::json& f, const char* key, tween::Ease& out) {
+  std::string name = engine::get<std::string>(f, key, "");
+  if (name.empty()) return;
+  if (auto e = ui::easeByName(name)) out = *e;
+  else engine::log::warn("Free-coins template: unknown easing \"{}\" for {}", name, key);
+}
+
+tween::Tween fadeTo(ui::Image* image, engine::Color to, float seconds) {
+  engine::Handle<ui::Image> h(image);
+  return tween::to<engine::Color>(
+             tween::Target(image, "color"), [h] { return h ? h->color : engine::Color{}; },
+             [h](const engine::Color& c) {
+               if (h) h->color = c;
+             },
+             to, seconds)
+      .setEase(tween::Ease::Linear)
+      .setUpdate(tween::UpdateKind::RealTime);
+}
+
+}  // namespace
+
+void FreeCoinsWindow::load(const nlohmann::json& f, engine::LoadContext& ctx) {
+  engine::read(f, "showTime", _showTime);
+  engine::read(f, "hideTime", _hideTime);
+  readEase(f, "showType", _showType);
+  readEase(f, "hideType", _hideType);
+  auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
+  std::string watch = path("watchButton"), cancel = path("cancelButton"), coins = path("coinsText"), black = path("black");
+  ctx.later([=, this, &ctx] {
+    resolveInto(ctx, watch, _watchButton);
+    resolveInto(ctx, cancel, _cancelButton);
+    resolveInto(ctx, coins, _coinsText);
+    resolveInto(ctx, black, _black);
+  });
+}
+
+void FreeCoinsWindow::awake() {
+  if (ui::Image* black = _black.get()) _blackColor = black->color;
+  engine::Handle<FreeCoinsWindow> self(this);
+  if (ui::Button* b = _watchButton.get())
+    b->onClick.add([self] {
+      if (self) self->Watch();
+    });
+  if (ui::Button* b = _cancelButton.get())
+    b->onClick.add([self] {
+      if (self) self->Hide();
+    });
+}
+
+void FreeCoinsWindow::onDestroy() {
+  for (ui::Button* b : {_watchButton.get(), _cancelButton.get()})
+    if (b) b->onClick.clear();
+}
+
+int FreeCoinsWindow::OfferedCoins(int goalIndex) {
+  using namespace free_coins_tuning;
+  return window_wallet::SaturatingAdd(kBaseCoins, window_wallet::SaturatingMul(kCoinsPerGoal, goalIndex));
+}
+
+void FreeCoinsWindow::Show(std::function<void()> onSuccess) {
+  if (IsVisible) return;
+  _onSuccesAction = std::move(onSuccess);
+  IsVisible = true;
+  gameObject().setActive(true);
+  engine::Transform& t = transform();
+  t.setLocalScale({0, 0, 1});
+  tween::scaleLocal(t, {1, 1, 1}, _showTime).setEase(_showType).setUpdate(tween::UpdateKind::RealTime);
+  if (ui::Image* black = _black.get()) {
+    black->gameObject().setActive(true);
+    black->color = {_blackColor.r, _blackColor.g, _blackColor.b, 0};
+    fadeTo(black, _blackColor, _showTime);
+  }
+  if (DynamicText* coins = _coinsText.get()) coins->Clear(OfferedCoins(App::UserData().GoalIndex().Value()));
+}
+
+void FreeCoinsWindow::Hide() {
+  if (!IsVisible || tween::isTweening(&transform())) return;
+  IsVisible = false;
+  engine::Handle<FreeCoinsWindow> self(this);
+  engine::Handle<ui::Image> black = _black;
+  tween::scaleLocal(transform(), {0, 0, 1}, _hideTime)
+      .setEase(_hideType)
+      .setUpdate(tween::UpdateKind::RealTime)
+      .onComplete([self, black] {
+        if (self) self->gameObject().setActive(false);
+        if (black) black->gameObject().setActive(false);
+      });
+  if (ui::Image* b = black.get()) fadeTo(b, {_blackColor.r, _blackColor.g, _blackColor.b, 0}, _hideTime);
+}
+
+void FreeCoinsWindow::Watch() {
+  AdsBridge* ads = AdsBridge::instance;
+  if (!ads) return;
+  engine::Handle<FreeCoinsWindow> self(this);
+  ads->ShowRewarAds([self] {
+    if (!self) return;
+    self->AdvertWatched();
+  });
+}
+
+void FreeCoinsWindow::AdvertWatched() {
+  startRoutine(Pay());
+  window_wallet::LogEvent("watch_video_getcoin_reward");
+}
+
+engine::Routine FreeCoinsWindow::Pay() {
+  using namespace free_coins_tuning;
+  for (ui::Button* b : {_watchButton.get(), _cancelButton.get()})
+    if (b) b->setInteractable(false);
+  co_await engine::wait::Seconds{kPayDelay};
+  DynamicText* coins = _coinsText.get();
+  int offered = coins ? coins->Value() : OfferedCoins(App::UserData().GoalIndex().Value());
+  window_wallet::AddCoins(offered);
+  if ((coins = _coinsText.get())) coins->SetValue(0);
+  co_await engine::wait::Seconds{kCloseDelay};
+  Hide();
+  if (_onSuccesAction) _onSuccesAction();
+}
