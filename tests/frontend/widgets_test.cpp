@@ -85,6 +85,24 @@ TEST_F(WidgetsTest, ButtonAnimPressesWithTheTweenerAndClicks) {
   EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f);
 }
 
+TEST_F(WidgetsTest, DialogAnimationsReplayThePopupEntranceOnEveryShow) {
+  canvas(R"({"name": "Popup", "components": [{"type": "RectTransform", "size": [400, 300]}, {"type": "Image"},
+             {"type": "ScaleTweener", "from": [0.5, 0.5, 1], "to": [1, 1, 1], "duration": 0.3},
+             {"type": "AlphaTweener", "from": 0, "to": 1, "duration": 0.3}, {"type": "CanvasGroup"},
+             {"type": "DialogAnimations"}]})");
+  engine::GameObject* popup = engine().find("C/Popup");
+  auto* group = comp<ui::CanvasGroup>("C/Popup");
+  for (int show = 0; show < 2; ++show) {
+    EXPECT_FLOAT_EQ(popup->transform().localScale().x, 0.5f) << show;
+    EXPECT_FLOAT_EQ(group->alpha, 0) << show;
+    driver().seconds(0.4);
+    EXPECT_FLOAT_EQ(popup->transform().localScale().x, 1) << show;
+    EXPECT_FLOAT_EQ(group->alpha, 1) << show;
+    popup->setActive(false);
+    popup->setActive(true);
+  }
+}
+
 TEST_F(WidgetsTest, DynamicTextCountsFromWhatItShowsWhenRetargeted) {
   canvas(R"({"name": "N", "components": [{"type": "RectTransform"}, {"type": "Text"}, {"type": "DynamicText",
              "ease": "Linear"}]})");
