@@ -84,13 +84,13 @@ TEST_F(ServicesTest, ARemoteDelayWaitsInGameTimeAndDiesWithItsHost) {
 TEST_F(ServicesTest, ASecondHubDestroysItselfAndTheFirstKeepsItsFlag) {
   makeHub();
   BrevakBridge* first = BrevakBridge::instance;
+  engine->runFrame(kFrame);  // the consent step sets the flag when the hub starts
   first->PORS = true;
-  engine->runFrame(kFrame);
-  engine::GameObject* second = makeHub();
+  engine::Handle<engine::GameObject> second(makeHub());
   engine->runFrame(kFrame);
   EXPECT_EQ(BrevakBridge::instance, first);
   EXPECT_TRUE(first->PORS);
-  EXPECT_FALSE(engine::Handle<engine::GameObject>(second));
+  EXPECT_FALSE(second);
 }
 
 TEST_F(ServicesTest, StartSendsAppOpenAndStartsTheAdvertsAfterConsent) {
