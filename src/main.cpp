@@ -23,7 +23,7 @@ struct Options {
 };
 
 void usage() {
-  std::cerr << "usage: stickfall [--data-dir DIR] [--frames N [--screenshot FILE]] [--headless]\n";
+  std::cerr << "usage: stickfall [--data-dir DIR] [--frames N [--screenshot FILE]] [--headless] [--debug]\n";
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -46,6 +46,8 @@ std::optional<Options> parse(int argc, char** argv) {
       const char* v = value();
       if (!v) return std::nullopt;
       o.screenshot = v;
+    } else if (a == "--debug") {
+      o.game.debugOverlay = true;
     } else if (a == "--headless") {
       o.game.headless = true;
     } else {

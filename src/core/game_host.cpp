@@ -13,6 +13,7 @@
 #include "render/window.h"
 #include "sdk/analytics.h"
 #include "tween/tweens.h"
+#include "ui/debug_overlay.h"
 #include "ui/ui_components.h"
 #include "ui/ui_system.h"
 
@@ -52,12 +53,15 @@ GameHost::GameHost(const GameOptions& options) {
   ui_ = std::make_unique<ui::UiSystem>(*engine_);
   renderer_ = std::make_unique<render::Renderer>(*engine_, *window_);
   ui_->attachRenderer(*renderer_);
+  debug_ = std::make_unique<ui::DebugOverlay>(*engine_, *renderer_);
+  debug_->setVisible(options.debugOverlay);
   RegisterGameComponents(*engine_);
   RegisterSceneFiles(*engine_);
 }
 
 GameHost::~GameHost() {
   engine_->shutdown();
+  debug_.reset();
   ui_->detachRenderer();
   renderer_.reset();
   ui_.reset();

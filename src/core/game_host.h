@@ -20,6 +20,7 @@ class Tweens;
 }
 namespace ui {
 class UiSystem;
+class DebugOverlay;
 }
 
 struct GameOptions {
@@ -28,6 +29,7 @@ struct GameOptions {
   bool headless = false;
   engine::Clock* clock = nullptr;                 // nullptr: the system clock
   uint32_t seed = 1;
+  bool debugOverlay = false;                      // the developer overlay (F1 toggles it)
 };
 
 class GameHost {
@@ -51,6 +53,7 @@ class GameHost {
   std::unique_ptr<physics::World> world_;
   std::unique_ptr<ui::UiSystem> ui_;
   std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<ui::DebugOverlay> debug_;
 };
 
 // Registers every component type and callable method of the game and the platform.
