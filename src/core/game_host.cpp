@@ -22,6 +22,7 @@ void RegisterServicesComponents(engine::Engine& engine);
 void RegisterFrontendComponents(engine::Engine& engine);
 void RegisterWindowsComponents(engine::Engine& engine);
 void RegisterEffectsComponents(engine::Engine& engine);
+void RegisterHazardsComponents(engine::Engine& engine);
 void RegisterGameplayComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
@@ -36,6 +37,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterFrontendComponents(engine);
   RegisterWindowsComponents(engine);
   RegisterEffectsComponents(engine);
+  RegisterHazardsComponents(engine);
   RegisterGameplayComponents(engine);
 }
 

@@ -1,0 +1,6 @@
+#include "hazards/start_dismount.h"
+
+MulticastEvent<>& StartDismountEvent() {
+  static MulticastEvent<> event;
+  return event;
+}
