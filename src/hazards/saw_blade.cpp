@@ -47,7 +47,8 @@ void SawBlade::update() {
     rotate->transform().setLocalAngle(rotate->transform().localAngle() + _rotateSpeed * dt);
   if (_time > 0) {
     _time -= dt;
-    if (_time < 0) {
+    // Steps of the fixed frame length can land on 0 exactly; that ends the active time too.
+    if (_time <= 0) {
       _time = 0;
       PlayIdle();
     }

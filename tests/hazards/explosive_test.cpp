@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ContactRuleTest,
                                            ContactCase{"GlassByLimbAtThreshold", 2, 9, 10, true},
                                            ContactCase{"GlassByCrate", 2, 0, 50, false},
                                            ContactCase{"BoxByCrate", 3, 0, 10, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ExplosiveTest, GlassBreaksAfterItsDelayAndDropsItsDebris) {
   startGame();
