@@ -217,12 +217,16 @@ json limb(const LimbDef& l, const Look& look, const std::string& parentPath) {
   const std::string path = parentPath.empty() ? l.name : parentPath + "/" + l.name;
   const float multiplier = isHead ? look.headMultiplier : (isSpine ? look.bodyMultiplier : look.limbMultiplier);
 
+  // The body goes before the colliders: a collider made before its object's body would end up
+  // on it twice.
+  json body = {{"type", "Body"}, {"bodyType", "kinematic"}, {"mass", l.mass}, {"angularDrag", 0.1f}};
   json comps = json::array();
   json children = json::array();
   if (isHead) {
     float d = variant.radius * 2;
     comps.push_back({{"type", "SpriteRenderer"}, {"shape", "circle"}, {"size", v2({d, d})}, {"color", color(c)},
                      {"sortingOrder", so}});
+    comps.push_back(body);
     comps.push_back({{"type", "CircleCollider"}, {"radius", variant.radius}, {"bounciness", 0.1f}});
     // The neck: from the head down to its joint on spine3.
     Vec2 neckTop{0, 0};
@@ -235,6 +239,7 @@ json limb(const LimbDef& l, const Look& look, const std::string& parentPath) {
     for (auto& d2 : headDecor(look, variant, so)) children.push_back(d2);
   } else {
     comps.push_back(capsuleSprite(l.size, l.offset, c, so, std::string(l.name).rfind("foot", 0) == 0 ? "box" : "capsule"));
+    comps.push_back(body);
     comps.push_back({{"type", "BoxCollider"}, {"size", v2(l.size)}, {"offset", v2(l.offset)}, {"bounciness", 0.1f}});
     if (look.stripes && isSpine)
       children.push_back(child("mark", {l.offset.x, l.offset.y}, 0,
@@ -243,7 +248,6 @@ json limb(const LimbDef& l, const Look& look, const std::string& parentPath) {
                                              {"color", color(rgb(30, 30, 30))}, {"outline", false},
                                              {"sortingOrder", so + 2}}})));
   }
-  comps.push_back({{"type", "Body"}, {"bodyType", "kinematic"}, {"mass", l.mass}, {"angularDrag", 0.1f}});
   if (parent) {
     Vec2 anchor = l.joint - origin;
     comps.push_back({{"type", "HingeJoint"},

@@ -150,11 +150,12 @@ struct WheelDef {
 // A wheel: the tyre collider on its own object, a sharp and a blurred look that cross-fade.
 json wheel(const WheelDef& w) {
   json comps = json::array();
+  // The body before the collider (see make_dolls).
+  comps.push_back({{"type", "Body"}, {"bodyType", "kinematic"}, {"mass", w.mass}, {"angularDrag", 0.05f}});
   comps.push_back({{"type", "SpriteRenderer"}, {"shape", "circle"}, {"size", v2({w.radius * 2, w.radius * 2})},
                    {"color", content::hex(kTyre)}, {"sortingOrder", 6}});
   comps.push_back({{"type", "CircleCollider"}, {"radius", w.radius}, {"friction", tuning::kTyreFriction},
                    {"bounciness", 0.05f}});
-  comps.push_back({{"type", "Body"}, {"bodyType", "kinematic"}, {"mass", w.mass}, {"angularDrag", 0.05f}});
   comps.push_back({{"type", "HingeJoint"},
                    {"connectedBody", w.to},
                    {"breakForce", w.breakForce},
