@@ -20,6 +20,7 @@
 #include "services/ads_bridge.h"
 #include "ui/button.h"
 #include "ui/canvas_group.h"
+#include "ui/rect_transform.h"
 #include "ui/text.h"
 
 namespace {
@@ -130,8 +131,13 @@ void EndScreen::Show(Doll* doll, Vehicle* vehicle, const std::map<ScoreType, int
   if (ui::Text* t = _statsTexts.Coins()) t->text = std::to_string(c);
   if (customLevel)
     if (ui::CanvasGroup* g = _statsGroup.get()) {
-      engine::Transform& t = g->transform();
-      t.setLocalPosition(t.localPosition() + engine::Vec3{0, end_screen_tuning::kCustomStatsLift, 0});
+      // Through the rectangle: a screen shown for the first time has not been laid out yet.
+      if (ui::RectTransform* rt = ui::rectOf(g->gameObject())) {
+        rt->anchoredPosition.y += end_screen_tuning::kCustomStatsLift;
+      } else {
+        engine::Transform& t = g->transform();
+        t.setLocalPosition(t.localPosition() + engine::Vec3{0, end_screen_tuning::kCustomStatsLift, 0});
+      }
     }
 
   showStats(doll, vehicle, scores);
