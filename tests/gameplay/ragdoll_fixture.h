@@ -107,7 +107,7 @@ struct DollSpec {
 };
 
 class RagdollTest : public ::testing::Test {
- protected:
+ public:
   RagdollTest() : engine_(config()), world_(engine_), tweens_(engine_) {
     engine::log::resetOnce();
     prefs::openStore(dir_.path() / "prefs.json");
