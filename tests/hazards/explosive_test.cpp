@@ -7,6 +7,8 @@
 #include "hazards/bouncing_bullet.h"
 #include "hazards/box.h"
 #include "hazards/glass.h"
+#include "render/particle_emitter.h"
+#include "render/sprite_renderer.h"
 
 namespace hazard_test {
 namespace {
@@ -207,6 +209,25 @@ TEST_F(ExplosiveTest, BulletHittingALimbBlowsAtOnce) {
   bullet.onCollisionEnter(contact(hand, {1, 0}));
   EXPECT_TRUE(bullet.IsBlowed());
   EXPECT_EQ(game().count("Blow"), 1);
+}
+
+}  // namespace
+}  // namespace hazard_test
+
+namespace hazard_test {
+namespace {
+
+TEST_F(ExplosiveTest, TntTemplateHidesAndPlaysItsBlast) {
+  startGame();
+  engine::GameObject& tnt = make("Hazards/TNT", {0, 0.6f});
+  steps(1);
+  tnt.getComponent<Bomb>()->Blow(0);
+  steps(3);
+  auto* blast = tnt.find("Blast")->getComponent<render::ParticleEmitter>();
+  EXPECT_GT(blast->particleCount(), 0);
+  EXPECT_TRUE(blast->enabled());
+  EXPECT_FALSE(tnt.getComponent<render::SpriteRenderer>()->enabled());
+  EXPECT_FALSE(tnt.getComponent<physics::Collider>()->enabled());
 }
 
 }  // namespace

@@ -107,18 +107,20 @@ def templates():
         {"type": "Body", "mass": 1.5},
         {"type": "CircleCollider", "radius": 0.45},
         {"type": "Bomb", "blowParticles": "Blast", "sound": "Blast", "bombSprite": ".", "blowForce": 90,
-         "blowRadius": 8, "triggerForce": 9, "objectBullet": "fuse"}], [
-        obj("fuse", [sprite("box", [0.12, 0.35], "#C9A66B", 6)], position=[0.2, 0.5], angle=-25),
-        obj("shine", [sprite("circle", [0.22, 0.22], "#FFFFFF66", 6)], position=[-0.15, 0.15]),
+         "blowRadius": 8, "triggerForce": 9, "objectBullet": "details"}], [
+        obj("details", children=[
+            obj("fuse", [sprite("box", [0.12, 0.35], "#C9A66B", 6)], position=[0.2, 0.5], angle=-25),
+            obj("shine", [sprite("circle", [0.22, 0.22], "#FFFFFF66", 6)], position=[-0.15, 0.15])]),
         blast()])
     t["TNT"] = obj("TNT", [
         sprite("box", [0.9, 1.1], "#C8322B", 5, outline=True),
         {"type": "Body", "mass": 2},
         {"type": "BoxCollider", "size": [0.9, 1.1]},
         {"type": "Bomb", "isTNT": True, "blowParticles": "Blast", "sound": "Blast", "bombSprite": ".",
-         "blowForce": 120, "blowRadius": 10, "triggerForce": 6}], [
-        obj("band", [sprite("box", [0.92, 0.22], "#F2E6C8", 6)]),
-        obj("wick", [sprite("box", [0.08, 0.3], "#3A3A3A", 6)], position=[0, 0.68]),
+         "blowForce": 120, "blowRadius": 10, "triggerForce": 6, "objectBullet": "details"}], [
+        obj("details", children=[
+            obj("band", [sprite("box", [0.92, 0.22], "#F2E6C8", 6)]),
+            obj("wick", [sprite("box", [0.08, 0.3], "#3A3A3A", 6)], position=[0, 0.68])]),
         blast(scale=1.3)])
     t["Glass"] = obj("Glass", [
         sprite("box", [0.3, 3], "#A9DDF0AA", 5, outline=True),
@@ -326,6 +328,12 @@ def gauntlet():
     children = [{"template": "Effects/ParallaxBack", "name": "Backdrop", "position": [-40, 0, 0]}]
     for name, pos in place:
         children.append({"template": "Hazards/" + name, "name": name, "position": pos})
+    # Posts for what hangs in the air (pictures only: arrows and bullets meet nothing there).
+    for name, (x, y) in [("BowTurrel", (82, 6)), ("BulletTurret", (88, 7)), ("MissleTurret", (96, 8)),
+                         ("ArrowsLauncher", (46, 13))]:
+        top = y - (0.2 if name == "BowTurrel" else 0.9)
+        children.append(obj(name + "Post", [sprite("box", [0.35, top], "#5B6470", 1, outline=True)],
+                            position=[x + (2.8 if name == "ArrowsLauncher" else 0), top / 2]))
     # A strip of layer 8 for the rolling saw, which drops from a ledge onto it.
     children.append(obj("RollStrip", [sprite("box", [16, 0.2], "#6F6A5E", 2),
                                       {"type": "BoxCollider", "size": [16, 0.2]}, {"type": "Ground"}],
