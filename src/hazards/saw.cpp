@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/fields.h"
+#include "engine/log.h"
 #include "physics/collider.h"
 #include "physics/layers.h"
 #include "physics/world.h"
@@ -32,7 +33,11 @@ void Saw::update() {
   sparks->gameObject().setActive(true);
   engine::Vec3 at = near.front()->gameObject().transform().position();
   sparks->transform().setPosition(at);
-  // Looks along the position taken as a direction from the origin.
+  // Looks along the position taken as a direction from the origin; at the origin there is none.
   if (at.x != 0 || at.y != 0) sparks->transform().setAngle(std::atan2(at.y, at.x) * engine::kRadToDeg);
+  else
+    engine::log::warnOnce("saw-sparks-no-direction:" + gameObject().name(),
+                          fmt::format("Saw \"{}\": sparks at the origin have no direction to look along; turning skipped",
+                                      gameObject().name()));
   if (!sparks->isPlaying()) sparks->play();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/fields.h"
+#include "engine/log.h"
 #include "render/particle_emitter.h"
 
 void SawMoving::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
@@ -36,5 +37,9 @@ void SawMoving::OnCut(const engine::ContactPoint& point) {
   sparks->transform().setPosition(point.point);
   if (point.normal.x != 0 || point.normal.y != 0)
     sparks->transform().setAngle(std::atan2(point.normal.y, point.normal.x) * engine::kRadToDeg);
+  else
+    engine::log::warnOnce("moving-saw-no-normal:" + gameObject().name(),
+                          fmt::format("Moving saw \"{}\": a cut without a contact normal; the sparks keep their turn",
+                                      gameObject().name()));
   sparks->play();
 }

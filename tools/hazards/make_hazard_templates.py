@@ -221,8 +221,7 @@ def templates():
     t["ArrowsLauncher"] = obj("ArrowsLauncher", [
         {"type": "BoxCollider", "size": [4, 14], "offset": [0, -6], "isTrigger": True},
         {"type": "ArrowsLauncher", "arrowTemplate": "Hazards/Arrow", "arrowsCount": 6, "arrowsAngle": 90,
-         "spawnZone": [4, 1], "arrowsDelay": 0.08},
-        audio("arrow_shot", 0.8)], [
+         "spawnZone": [4, 1], "arrowsDelay": 0.08}], [
         obj("beam", [sprite("box", [5, 0.4], "#6B5B45", 5, outline=True)], position=[0, 0.8]),
         obj("slots", [sprite("box", [4.4, 0.15], "#2E2A25", 6)], position=[0, 0.55])])
     t["Saw"] = obj("Saw", [
