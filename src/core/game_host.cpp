@@ -24,6 +24,7 @@ void RegisterWindowsComponents(engine::Engine& engine);
 void RegisterEffectsComponents(engine::Engine& engine);
 void RegisterHazardsComponents(engine::Engine& engine);
 void RegisterGameplayComponents(engine::Engine& engine);
+void RegisterRunComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -39,6 +40,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterEffectsComponents(engine);
   RegisterHazardsComponents(engine);
   RegisterGameplayComponents(engine);
+  RegisterRunComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {

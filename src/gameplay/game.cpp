@@ -29,6 +29,7 @@
 #include "gameplay/vehicle.h"
 #include "hazards/level.h"
 #include "hazards/start_dismount.h"
+#include "meta/gui_shop.h"
 #include "services/ads_bridge.h"
 #include "ui/graphic.h"
 #include "ui/text.h"
@@ -129,6 +130,9 @@ void Game::ResolveSceneReferences() {
   sceneRef(e, r, "ticketButtonLater", _ticketButtonLater);
   sceneRef(e, r, "changeCharacterButton", _changeCharacterButton);
   sceneRef(e, r, "changeCharacterFakeButton", _changeCharacterFakeButton);
+  // The coin counter of the HUD is the wallet's, unless the scene gives its own.
+  if (!_coinsText)
+    if (GuiShop* shop = GuiShop::instance.get()) _coinsText = shop->_coinsText;
   if (!_fireworksSoundName.empty()) _fireworksSound = audio::loadClip(e.resources(), _fireworksSoundName);
 }
 

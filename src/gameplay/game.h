@@ -25,7 +25,7 @@
 // "nextButton", "charButton", "vehicleButton", "propsButton", "changeModeButton",
 // "freeCoinsButton", "pauseButton", "replayButton", "autoModeImage", "manualModeImage",
 // "manualModeLock", "propsTitle", "tipText", "endCountText", "window", "freeCoinsWindow",
-// "endScreen", "goalPanel", "coinsText", "newVehiclesIndicator", "newPropsIndicator",
+// "endScreen", "goalPanel", "coinsText" (the wallet's counter when absent), "newVehiclesIndicator", "newPropsIndicator",
 // "newCharsIndicator", "white", "floor", "backGenerator", "rateScreen", "rateNow", "rateLater",
 // "ticketScreen", "ticketButtonWatchAd", "ticketButtonLater", "changeCharacterButton",
 // "changeCharacterFakeButton"; "fireworksSound" (a clip name such as "Sounds/firework_pop_1").

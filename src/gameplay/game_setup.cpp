@@ -29,6 +29,7 @@
 #include "ui/graphic.h"
 #include "ui/selectable.h"
 #include "ui/text.h"
+#include "ui/ui_system.h"
 
 using game_hud::Side;
 using game_hud::SetShown;
@@ -66,6 +67,13 @@ void Game::SetUpFirstFrame() {
   wire(_ticketButtonLater, &Game::TicketLater);
   IsGetTicketInGame = false;
 
+  // Every HUD piece is laid out once while shown, so that its slides know its place; then the
+  // pieces that come later are hidden.
+  engine::Handle<engine::GameObject> banner = _goalPanel ? _goalPanel->_banner : engine::Handle<engine::GameObject>();
+  SetShown(banner, true);
+  if (ui::UiSystem* ui = ui::UiSystem::of(engine())) ui->layout();
+  SetShown(banner, false);
+  SetShown(_propsTitle, false);
   SetShown(_endCountText, false);
   SetShown(_white, false);
   SetShown(_endScreen, false);
