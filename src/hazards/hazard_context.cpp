@@ -58,11 +58,14 @@ void SetDamageProbe(DamageProbe p) { probe() = std::move(p); }
 }  // namespace hazard_context
 
 #include "gameplay/doll.h"
+#include "gameplay/game.h"
 
 namespace hazard_context {
 
 Doll* GameDoll(engine::Engine& engine) {
   if (!IsGameScene()) return nullptr;
+  // The run controller's own doll; another controller (tools, tests) has the scene's first one.
+  if (Game* game = Game::Instanse.get()) return game->Doll();
   return engine.findComponent<Doll>();
 }
 

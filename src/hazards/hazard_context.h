@@ -50,7 +50,8 @@ namespace engine {
 class Transform;
 }
 namespace hazard_context {
-// The run's doll while a game scene exists (the first doll of the scene), else nullptr.
+// The run's doll while a game scene exists (the run controller's, else the scene's first doll),
+// else nullptr.
 Doll* GameDoll(engine::Engine& engine);
 // The doll's follow point (spine), when there is a game doll.
 engine::Transform* DollFollowPoint(engine::Engine& engine);
