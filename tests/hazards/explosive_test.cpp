@@ -199,7 +199,8 @@ TEST_P(RicochetTest, ComesBackAtLeastAtForty) {
   EXPECT_FALSE(bullet.IsBlowed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, RicochetTest, ::testing::Values(RicochetCase{25, 40}, RicochetCase{60, 60}));
+INSTANTIATE_TEST_SUITE_P(Speeds, RicochetTest, ::testing::Values(RicochetCase{25, 40}, RicochetCase{60, 60}),
+                         [](const auto& p) { return "At" + std::to_string(static_cast<int>(p.param.speed)); });
 
 TEST_F(ExplosiveTest, BulletHittingALimbBlowsAtOnce) {
   startGame();

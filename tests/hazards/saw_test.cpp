@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Signs, SawPushTest,
                          ::testing::Values(PushCase{-1200, {0, 1}, {-100, 0}, +1},  // t = (1, 0), along -t
                                            PushCase{1200, {0, 1}, {100, 0}, -1},
                                            PushCase{0, {0, 1}, {100, 0}, +1},
-                                           PushCase{-1200, {1, 0}, {0, 100}, +1}));  // t = (0, -1)
+                                           PushCase{-1200, {1, 0}, {0, 100}, +1}),  // t = (0, -1)
+                         [](const auto& p) {
+                           std::string spin = p.param.spin < 0 ? "Clockwise" : p.param.spin > 0 ? "Anticlockwise" : "Still";
+                           return spin + (p.param.normal.x != 0 ? "SideNormal" : "UpNormal");
+                         });
 
 TEST_F(SawTest, LimbTakesSpeedPlusLeastDamageEveryStepAndTheGoalCountsOnce) {
   startGame(GoalType::Saws);

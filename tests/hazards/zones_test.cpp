@@ -95,7 +95,11 @@ TEST_P(SpeedBoostTest, AcceleratesByTheZonesWorldPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, SpeedBoostTest,
                          ::testing::Values(BoostCase{{20, 0}, 0, {1120, 0}}, BoostCase{{0, 0}, 0, {1100, 0}},
-                                           BoostCase{{0, 0}, 90, {0, 1100}}));
+                                           BoostCase{{0, 0}, 90, {0, 1100}}),
+                         [](const auto& p) {
+                           return "At" + std::to_string(static_cast<int>(p.param.at.x)) + "Turned" +
+                                  std::to_string(static_cast<int>(p.param.angle));
+                         });
 
 TEST_F(ZonesTest, WindBlowsWithItsPositionSpreadAndFallOff) {
   auto& wind = zone<Wind>({0, 0}, {4, 4});
