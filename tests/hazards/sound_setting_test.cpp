@@ -6,7 +6,9 @@
 #include "hazards/arrow.h"
 #include "hazards/bouncing_bullet.h"
 #include "hazards/bouncy.h"
+#include "hazards/bomb.h"
 #include "hazards/bow_turrel.h"
+#include "hazards/glass.h"
 #include "hazards/wind.h"
 
 namespace hazard_test {
@@ -51,6 +53,20 @@ TEST_P(SoundSettingTest, DirectSourcesPlayOnlyWithSoundOn) {
   EXPECT_EQ(turret.Index(), 1) << "the turret fired";
   for (auto* s : {&padSound, &windSound, &bulletSound, &turretSound, arrowSound})
     EXPECT_EQ(s->isPlaying(), soundOn) << s->gameObject().name();
+}
+
+TEST_P(SoundSettingTest, ExplosiveTemplatesSoundTheirBlowOnlyWithSoundOn) {
+  const bool soundOn = GetParam();
+  App::UserData().Sound().Set(soundOn);
+  startGame();
+  engine::GameObject& glass = make("Hazards/Glass", {0, 1.5f});
+  engine::GameObject& tnt = make("Hazards/TNT", {5, 0.6f});
+  steps(1);
+  glass.getComponent<Glass>()->Blow(0);
+  tnt.getComponent<Bomb>()->Blow(0);
+  steps(1);
+  EXPECT_EQ(glass.find("Shatter")->getComponent<audio::AudioSource>()->isPlaying(), soundOn);
+  EXPECT_EQ(tnt.find("Blast")->getComponent<audio::AudioSource>()->isPlaying(), soundOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, SoundSettingTest, ::testing::Values(false, true),

@@ -126,12 +126,13 @@ def templates():
         sprite("box", [0.3, 3], "#A9DDF0AA", 5, outline=True),
         {"type": "Body", "isKinematic": True, "mass": 2},
         {"type": "BoxCollider", "size": [0.3, 3]},
-        {"type": "Glass", "sound": "GlassBreak", "boxBreaks": "pieces", "parBreakGlass": "GlassBreak",
+        {"type": "Glass", "sound": "Shatter", "boxBreaks": "pieces", "parBreakGlass": "GlassBreak",
          "triggerForce": 6, "blowForce": 20, "blowRadius": 2, "cameraShake": 1.5}], [
         pieces([0.3, 3], "#A9DDF0AA", (1, 4)),
+        # The sound sits apart: the break effect's object is off until the pane breaks.
+        obj("Shatter", [audio("glass_shatter_1", 0.9)]),
         obj("GlassBreak", [burst("x", ["#E8F8FF", "#A9DDF0", "#A9DDF000"], count=40, speed=(2, 6),
-                                 size=(0.05, 0.15), gravity=1.0)["components"][0],
-                           audio("glass_shatter_1", 0.9)], active=False)])
+                                 size=(0.05, 0.15), gravity=1.0)["components"][0]], active=False)])
     t["Box"] = obj("Box", [
         sprite("box", [1.1, 1.1], "#B07A3E", 5, outline=True),
         {"type": "Body", "mass": 2},
