@@ -2,11 +2,13 @@
 //   make_icons [resources folder]        (default: the game's resources)
 //
 // Every template of "DollsRuvo/", "VehiclesRuvo/", "propsVer/" and "LevelsRenew/" is made headless
-// as the game makes it (all game components known, the player's default colours), a camera frames
-// its sprites, and one picture is written to <resources>/Icons/<icon folder>/<Name>.png. Dolls,
-// vehicles and props are drawn on a transparent background at the size the list cells show them;
-// levels are drawn with their own backdrop and ground colours. The on-foot vehicle "None", which
-// has nothing to draw, gets a crossed-out wheel. Run it again after changing a template.
+// as the game makes it (all game components known, one fixed entry of the colour tables), a camera
+// frames it, and one picture is written to <resources>/Icons/<icon folder>/<Name>.png. Dolls,
+// vehicles and props are framed whole on a transparent background at the size the list cells show
+// them; levels are drawn as the props camera of the level frames them ("cameraPropsPosition",
+// "cameraPropsOrtho" of its Level component), with the backdrop and ground colours. The on-foot
+// vehicle "None", which has nothing to draw, gets a crossed-out wheel. Run it again after changing
+// a template.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +22,10 @@
 
 #include "core/app.h"
 #include "core/game_host.h"
+#include "core/user_data.h"
 #include "engine/engine.h"
+#include "engine/fields.h"
+#include "hazards/level.h"
 #include "engine/log.h"
 #include "io/atomic_file.h"
 #include "io/data_folder.h"
@@ -51,9 +56,10 @@ constexpr Kind kKinds[] = {
     {"propsVer", "propiconsRuvo", 288, 216, false},
     {"LevelsRenew", "LevelIconsRuvo", 480, 270, true},
 };
-constexpr float kMargin = 1.12f;      // room around the framed sprites
-constexpr float kLevelViewHeight = 22; // world units of a level shown around its start
+constexpr float kMargin = 1.12f;  // room around the framed sprites
 constexpr const char* kOnFoot = "None";
+// The colour-table entry icons are drawn with: a blue sky over a slate ground.
+constexpr int kIconColours = 2;
 
 struct Bounds {
   engine::Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
@@ -130,23 +136,32 @@ engine::GameObject& makeOnFootSign(engine::Engine& engine) {
   return sign;
 }
 
-// Frames the bounds in a camera of the target's aspect: whole for items, the left part at a fixed
-// height for levels (where a run starts).
-void frame(render::Camera& cam, const Bounds& b, float aspect, bool level) {
+// Frames the bounds whole in a camera of the target's aspect.
+void frame(render::Camera& cam, const Bounds& b, float aspect) {
   engine::Vec2 size = b.max - b.min;
-  if (level) {
-    float half = kLevelViewHeight * 0.5f;
-    float halfW = half * aspect;
-    float x = std::min(b.min.x + halfW, b.max.x - halfW);
-    if (size.x < 2 * halfW) x = (b.min.x + b.max.x) * 0.5f;
-    cam.transform().setPosition(engine::Vec3{x, b.min.y + half * 0.8f, -10});
-    cam.setOrthographicSize(half);
-    return;
-  }
   engine::Vec2 centre = (b.min + b.max) * 0.5f;
   float half = std::max(size.y * 0.5f, size.x * 0.5f / aspect) * kMargin;
   cam.transform().setPosition(engine::Vec3{centre, -10});
   cam.setOrthographicSize(std::max(half, 0.1f));
+}
+
+// The level's props camera: where the game shows the whole course while props are placed.
+// False when the template does not say.
+bool frameLevel(render::Camera& cam, const nlohmann::json& tree) {
+  auto comps = tree.find("components");
+  if (comps == tree.end() || !comps->is_array()) return false;
+  for (const auto& c : *comps) {
+    if (!c.is_object() || c.value("type", "") != "Level") continue;
+    engine::Vec2 at;
+    float ortho = 0;
+    if (!engine::readValue(c.value("cameraPropsPosition", nlohmann::json()), at) ||
+        !engine::readValue(c.value("cameraPropsOrtho", nlohmann::json()), ortho) || !(ortho > 0))
+      return false;
+    cam.transform().setPosition(engine::Vec3{at, -10});
+    cam.setOrthographicSize(ortho);
+    return true;
+  }
+  return false;
 }
 
 bool writeIcon(render::Renderer& renderer, render::Window& window, render::Camera& cam, const Kind& kind,
@@ -183,6 +198,16 @@ int main(int argc, char** argv) {
     render::Renderer renderer(engine, window);
     RegisterGameComponents(engine);
     App::Init();
+    App::UserData().BackGroundColor().Set(kIconColours);
+    App::UserData().GroundColor().Set(kIconColours);
+
+    // The game scene's floor below every course (the level colours tint it by this name).
+    engine::GameObject& floor = engine.createObject(app_tuning::kFloorObject);
+    floor.transform().setPosition(engine::Vec3{1000, -20, 1});
+    auto& floorSprite = floor.addComponent<render::SpriteRenderer>();
+    floorSprite.setShape(render::SpriteShape::Box);
+    floorSprite.setSize({2400, 40});
+    floor.setActive(false);
 
     engine::GameObject& camObject = engine.createObject("IconCamera");
     auto& cam = camObject.addComponent<render::Camera>();
@@ -212,9 +237,25 @@ int main(int argc, char** argv) {
           engine.runFrames(1);
           continue;
         }
-        if (kind.levelBackdrop) App::SetLevelColors(&cam, item);
-        else cam.setBackgroundColor(engine::Color::clear());
-        frame(cam, b, static_cast<float>(kind.width) / kind.height, kind.levelBackdrop);
+        floor.setActive(kind.levelBackdrop);
+        if (kind.levelBackdrop) {
+          // As the game scene shows a level: its prop slots hidden, the floor under the course.
+          if (Level* level = item->getComponent<Level>()) {
+            level->SetPropPlaceholdersVisibility(false);
+            engine.runSeconds(0.5);  // the slots shrink away
+          }
+          App::SetLevelColors(&cam, item);
+          std::shared_ptr<const nlohmann::json> tree = engine.resources().json(templateName);
+          if (!tree || !frameLevel(cam, *tree)) {
+            std::fprintf(stderr, "skipped %s: no props camera framing\n", templateName.c_str());
+            engine.destroy(item);
+            engine.runFrames(1);
+            continue;
+          }
+        } else {
+          cam.setBackgroundColor(engine::Color::clear());
+          frame(cam, b, static_cast<float>(kind.width) / kind.height);
+        }
         std::filesystem::path out = resources / "Icons" / kind.iconFolder / (name + ".png");
         if (writeIcon(renderer, window, cam, kind, out)) {
           ++written;
