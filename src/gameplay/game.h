@@ -301,7 +301,8 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   bool _completed = false;
   bool _isManualModeOpened = false;
   bool _isRateScreenActive = false;
-  bool _dollMoving = false;
+  // The doll's last movement event was a rest (MoveEnd after MoveStart, or the first MoveEnd).
+  bool _dollResting = false;
   float _pauseTimeScale = 1;
   engine::RoutineHandle _countdown;
   engine::Color _tipColor{1, 1, 1, 1};

@@ -77,13 +77,13 @@ void storeNow(const GameDataPref<int>& pref, int value) {
 // ---- the doll's rest --------------------------------------------------------------------------
 
 void Game::DollOnMoveEnd() {
-  _dollMoving = false;
+  _dollResting = true;
   if (_completed || GameData::mode == GameMode::OnlineFake) return;
   StartEndCountDown();
 }
 
 void Game::DollOnMoveStart() {
-  _dollMoving = true;
+  _dollResting = false;
   if (_completed) return;
   stopRoutine(_countdown);
   _countdown = {};
@@ -96,8 +96,7 @@ void Game::StartEndCountDown() {
 }
 
 void Game::MysteryPanelClosed() {
-  if (_completed || _dollMoving || GameData::mode == GameMode::OnlineFake) return;
-  if (!IsRunning()) return;
+  if (_completed || !_dollResting || GameData::mode == GameMode::OnlineFake) return;
   StartEndCountDown();
 }
 
@@ -118,6 +117,8 @@ engine::Routine Game::EndCountDown(int amount) {
     bool panelOpen = spells && spells->IsMysteryPanelActive();
     bool due = threshold > 0 && game_keys::CountForShowMysterSpell.Get() >= threshold;
     if (spells && (due || panelOpen)) {
+      // The doll still rests: when the panel closes without a spell the countdown starts again
+      // (MysteryPanelClosed).
       spells->SetTimeScale(engine().time().timeScale);
       spells->SetPanel();
       storeNow(game_keys::CountForShowMysterSpell, 0);

@@ -296,9 +296,10 @@ class GameTest : public ::testing::Test {
   void seconds(double s) { driver_->seconds(s); }
   float timeScale() const { return engine_->time().timeScale; }
   // Game time moved on by `s` seconds (frames of 1/60 s of real time at the current scale).
+  // Stops early when the game is frozen (time scale 0).
   void gameSeconds(double s) {
     double until = engine_->time().time + s - 1e-9;
-    while (engine_->time().time < until) frames(1);
+    while (engine_->time().time < until && engine_->time().timeScale > 0) frames(1);
   }
 
   engine::GameObject* find(const std::string& path) { return engine_->find(path); }
