@@ -224,8 +224,15 @@ void ScrollElement::ConfirmPurchase(const std::string& questionKey, std::functio
   engine::Handle<ScrollElement> self(this);
   auto buy = [self, name, askedPrice, onBought = std::move(onBought)](const std::string&) {
     UserData& user = App::UserData();
+    auto unlock = [&self, &name] {
+      ScrollElement* cell = self.get();
+      if (!cell || cell->Name != name) return;  // the cell shows another item by now
+      cell->SetIsLocked(false);
+      cell->HideAndShow();
+    };
     if (user.GetItemBuyStatus(name)) {
       engine::log::info("Purchase of {}: already owned, nothing charged", name);
+      unlock();
       if (onBought) onBought();
       return;
     }
@@ -236,13 +243,10 @@ void ScrollElement::ConfirmPurchase(const std::string& questionKey, std::functio
       return;
     }
     window_wallet::AddCoins(-price);
-    ScrollElement* cell = self.get();
-    bool sameItem = cell && cell->Name == name;
-    if (sameItem) cell->SetIsLocked(false);
     user.SetAndSaveItemBuyStatus(name, true);
+    unlock();
     if (onBought) onBought();
     if (GuiShop* shop = GuiShop::instance.get()) shop->CheckValueData();
-    if (sameItem && self) cell->HideAndShow();
   };
   MessageBox::Show(Sl::Format(Sl::GetValue(questionKey), Text()),
                    MessageBoxConfig().SetCancelButton(true).SetOkAction(std::move(buy)));

@@ -69,7 +69,7 @@ TEST_F(SelectionWindowTest, EachKindListsItsCatalogueInPriceOrderUnderItsOwnHead
       EXPECT_EQ(priceText(*cells[i])->text, std::to_string(c.prices[i]));
       // Free items are owned from the first start; the rest are locked.
       EXPECT_EQ(cells[i]->IsLocked(), c.prices[i] > 0) << c.names[i];
-      EXPECT_EQ(cells[i]->_image->sprite, c.iconFolder + c.names[i]) << "icon of " << c.names[i];
+      EXPECT_EQ(cells[i]->_image->sprite, c.iconFolder + c.names[i]) << "no icon for " << c.names[i] << ": run make_icons";
       EXPECT_TRUE(cells[i]->_image->gameObject().activeSelf());
     }
     w.Hide();
