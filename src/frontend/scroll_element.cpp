@@ -64,6 +64,8 @@ void ScrollElement::load(const nlohmann::json& f, engine::LoadContext& ctx) {
     if (!lock.empty()) _lock = ctx.resolve(lock);
     resolveInto(ctx, lockImage, _lockImage);
     resolveInto(ctx, price, _buyPrice);
+    // Remembered as made: a cell may be filled (and its price recoloured) before it wakes.
+    if (ui::Text* t = _buyPrice.get()) _originPriceColor = t->color;
     resolveInto(ctx, buy, btnBuy);
     resolveInto(ctx, watch, btnWatch);
     resolveInto(ctx, play, btnPlay);
@@ -86,7 +88,6 @@ void ScrollElement::awake() {
         if (GuiShop* shop = GuiShop::instance.get()) shop->SetShop(true);
     });
   }
-  if (ui::Text* t = _buyPrice.get()) _originPriceColor = t->color;
 }
 
 void ScrollElement::start() {

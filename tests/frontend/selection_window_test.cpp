@@ -8,6 +8,7 @@
 #include "meta/gui_shop.h"
 #include "support/temp_dir.h"
 #include "ui/image.h"
+#include "ui/scroll_rect.h"
 #include "ui/text.h"
 
 namespace windows_test {
@@ -254,7 +255,7 @@ TEST_F(SelectionWindowTest, ACatalogueLongerThanTheCellsGetsACellForEveryItem) {
     testing_support::writeText(resources / "propsVer" / ("Thing" + std::to_string(i) + ".json"), prop.dump());
   }
   start(resources.path());
-  user().Coins().SetAndSave(250);
+  user().Coins().SetAndSave(320);
   Window& w = selectionWindow(window_tuning::kCellCount);
   w.Show(WindowType::Props, kTapPoint);
   driver().seconds(0.4);
@@ -262,12 +263,24 @@ TEST_F(SelectionWindowTest, ACatalogueLongerThanTheCellsGetsACellForEveryItem) {
   ASSERT_EQ(cells.size(), static_cast<size_t>(kProps));
   for (int i = 0; i < kProps; ++i) {
     EXPECT_EQ(cells[i]->Name, App::PropNames()[i]);
-    EXPECT_EQ(cells[i]->IsEnoughMoney(), App::PropPrices()[i] <= 250);
+    EXPECT_EQ(cells[i]->IsEnoughMoney(), App::PropPrices()[i] <= 320);
+    EXPECT_EQ(cells[i]->_buyPrice->color, App::PropPrices()[i] <= 320 ? cells[i]->_canBuyColor : engine::Color::white());
   }
-  // The re-check after a coin change reaches the last ones too.
+  // The cells made for the longer list take clicks like the first ones.
+  int clicks = 0;
+  w.ElementClick.Subscribe([&](WindowType, ScrollElement& cell) { clicks += cell.Name == App::PropNames().back(); });
+  w._scrollRect->setVerticalNormalizedPosition(0);  // scrolled to the end
+  driver().frames(2);
+  tap(*cells.back());
+  EXPECT_EQ(clicks, 1);
+  // The re-check after a coin change reaches the last ones too, and a price shown affordable
+  // goes back to the colour it was made with.
   user().Coins().SetAndSave(1000);
   w.CheckWindowElement();
   EXPECT_TRUE(cells.back()->IsEnoughMoney());
+  user().Coins().SetAndSave(0);
+  w.CheckWindowElement();
+  for (ScrollElement* c : cells) EXPECT_EQ(c->_buyPrice->color, engine::Color::white()) << c->Name;
 }
 
 TEST_F(SelectionWindowTest, EventNamesAreTrimmedWithBlanksAndDotsJoined) {
