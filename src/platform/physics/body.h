@@ -120,6 +120,7 @@ class Body : public engine::Component {
   engine::Vec2 prevPosition{};    // pose at the start of the last step (drawing)
   float prevAngle = 0;            // radians
   bool kinematicMoved = false;    // swept to a new pose during the next step
+  bool stepped = false;           // has been through a world step (a new body jumps, it never sweeps)
   engine::Vec2 moveFromPosition{};
   float moveFromAngle = 0;
   engine::Vec2 savedVelocity{};

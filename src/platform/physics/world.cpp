@@ -149,7 +149,7 @@ void World::syncBody(Body& b) {
   if (v == b.syncedVersion) return;
   b.syncedVersion = v;
   Pose p = worldPose(b.gameObject());
-  if (bb->GetType() == b2_kinematicBody && !b.kinematicMoved) {
+  if (bb->GetType() == b2_kinematicBody && !b.kinematicMoved && b.stepped) {
     b.kinematicMoved = true;
     b.moveFromPosition = toVec(bb->GetPosition());
     b.moveFromAngle = bb->GetAngle();
@@ -277,6 +277,7 @@ void World::physicsStep(float dt) {
   stepping_ = false;
   world_->ClearForces();
   finishKinematicMoves();
+  for (Body* b : bodies_) b->stepped = true;
 
   writeBackPoses();
   breakJoints();
