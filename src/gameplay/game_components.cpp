@@ -1,7 +1,8 @@
-// Component types of the run: the run controller, the power bar, the slow-motion trigger and the
-// level object with its prop slots and droppers.
+// Component types of the run: the run controller, the power bar, the slow-motion trigger, the
+// level object with its prop slots and droppers, and the menu's plain level list.
 #include "engine/engine.h"
 #include "gameplay/game.h"
+#include "gameplay/game_level_list.h"
 #include "gameplay/power_bar.h"
 #include "gameplay/slow_motion_zone.h"
 #include "hazards/level.h"
@@ -11,6 +12,7 @@
 void RegisterRunComponents(engine::Engine& engine) {
   auto& reg = engine.components();
   reg.add<Game>("Game");
+  reg.add<GameLevelList>("GameLevelList");
   reg.add<PowerBar>("PowerBar");
   reg.add<Slow>("Slow");
   reg.add<Level>("Level");

@@ -1,0 +1,126 @@
+// The whole game, headless, on its own resources and an injected clock: from the first scene to
+// the menu, a click on the first level, the play button held and released, the run to the
+// results screen (coins paid, the level record stored, the run record handed over), and a new
+// run from the results screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "core/app.h"
+#include "core/game_data.h"
+#include "core/game_host.h"
+#include "core/user_data.h"
+#include "engine/log.h"
+#include "frontend/end_screen.h"
+#include "frontend/loading.h"
+#include "frontend/music_manager.h"
+#include "gameplay/game.h"
+#include "gameplay/score_panel.h"
+#include "hazards/level.h"
+#include "replay/dismount_data.h"
+#include "support/temp_dir.h"
+#include "ui/button.h"
+#include "ui/rect_transform.h"
+#include "ui/test_driver.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct EndToEndTest : ::testing::Test {
+  testing_support::TempDir dir{"end-to-end"};
+  engine::ManualClock clock;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<ui::TestDriver> driver;
+
+  void SetUp() override {
+    engine::log::resetOnce();
+    App::ResetForTests();
+    Game::Clear();
+    Game::_dollName.clear();
+    host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
+    driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);
+  }
+  void TearDown() override {
+    driver.reset();
+    host.reset();
+    MusicManager::ResetForTests();
+    Game::Clear();
+    App::ResetForTests();
+  }
+  engine::Engine& engine() { return host->engine(); }
+  // Frames until the condition holds; false when `limit` seconds of real time pass first.
+  bool runUntil(const std::function<bool()>& done, double limit) {
+    for (double t = 0; t < limit; t += kFrame) {
+      if (done()) return true;
+      driver->frames(1);
+    }
+    return done();
+  }
+  bool inScene(const std::string& name) {
+    return engine().activeSceneName() == name && !Loading::IsVisible() && engine().pendingScene().empty();
+  }
+};
+
+}  // namespace
+
+TEST_F(EndToEndTest, FromTheFirstSceneToAFinishedRunAndANewOne) {
+  host->start();
+  ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
+  ASSERT_FALSE(App::LevelNames().empty());
+  const std::string level = App::LevelNames().front();
+  EXPECT_TRUE(App::UserData().GetItemBuyStatus(level));  // the first level is free
+  const int coinsBefore = App::UserData().Coins().Value();
+
+  // The menu's level list starts a run on the level.
+  ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + level));
+  ASSERT_TRUE(runUntil([&] { return inScene("Game") && Game::Instanse; }, 5));
+  Game& game = *Game::Instanse.get();
+  EXPECT_EQ(App::CurrentLevelName(), level);
+  EXPECT_EQ(game.Level()->Name, level);
+  driver->seconds(1.0);  // the HUD slides in
+
+  // Hold the play button for a moment, then let go on it.
+  ASSERT_TRUE(driver->press("GameHud/Play"));
+  driver->seconds(0.4);
+  ASSERT_TRUE(driver->release("GameHud/Play"));
+  ASSERT_TRUE(game.IsRunning());
+
+  // The doll comes to rest, the countdown runs out and the results screen pays.
+  EndScreen* results = engine().findComponent<EndScreen>();
+  auto resultsUp = [&] {
+    EndScreen* r = engine().findComponent<EndScreen>();
+    return r && r->gameObject().activeInHierarchy();
+  };
+  ASSERT_TRUE(runUntil(resultsUp, 90)) << "the run never ended";
+  results = engine().findComponent<EndScreen>();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(game.IsCompleted());
+  const int score = game.ScorePanel()->Score();
+  EXPECT_GT(score, 0);
+  const int paid = results->getGold;
+  EXPECT_EQ(paid, 2 * static_cast<int>(std::nearbyint(static_cast<double>(static_cast<float>(score) * 0.03f))));
+  EXPECT_EQ(App::UserData().Coins().Value(), coinsBefore + paid);
+  EXPECT_EQ(App::UserData().GetLevelRecord(level), score);
+  ASSERT_TRUE(App::ReplayData().has_value());
+  EXPECT_EQ(App::ReplayData()->LevelName, level);
+  EXPECT_EQ(App::ReplayData()->Score, score);
+  EXPECT_EQ(App::UserData().GetLevelProgess(level), 25);
+
+  // A new run from the results screen: the same level, ready to aim.
+  ui::Button* restart = results->_restartButton.get();
+  ASSERT_NE(restart, nullptr);
+  ASSERT_TRUE(runUntil([&] { return restart->gameObject().activeInHierarchy(); }, 3));
+  driver->seconds(0.8);  // its entrance
+  auto* rt = restart->gameObject().getComponent<ui::RectTransform>();
+  driver->clickAt(rt->localToScreen(rt->rect().center()));
+  ASSERT_TRUE(runUntil([&] { return inScene("Game") && Game::Instanse && Game::Instanse.get() != &game; }, 5));
+  Game& again = *Game::Instanse.get();
+  driver->seconds(1.0);
+  EXPECT_EQ(again.Level()->Name, level);
+  EXPECT_FALSE(again.IsRunning());
+  EXPECT_FALSE(again.IsCompleted());
+  EXPECT_EQ(again.ScorePanel()->BestScore(), score);
+}
