@@ -45,19 +45,19 @@ struct LimbDef {
 // Heights: hip at 0, feet at -2, shoulders at 1.58, head centre from 2.075 up.
 constexpr LimbDef kLimbs[] = {
     {"spine1", nullptr, {0, 0}, {0.5f, 0.62f}, {0, 0.19f}, 3.5f, "Spine", 0, 0, 0, 0, 0, Side::Mid},
-    {"spine2", "spine1", {0, 0.45f}, {0.48f, 0.56f}, {0, 0.25f}, 2.5f, "Spine", -35, 15, 40000, 60, 3, Side::Mid},
-    {"spine3", "spine2", {0, 0.95f}, {0.56f, 0.78f}, {0, 0.36f}, 3.5f, "Spine", -35, 15, 40000, 60, 3, Side::Mid},
-    {"armLU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 18000, 8, 0.5f, Side::Back},
-    {"armLL", "armLU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 15000, 6, 0.4f, Side::Back},
-    {"armRU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 18000, 8, 0.5f, Side::Front},
-    {"armRL", "armRU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 15000, 6, 0.4f, Side::Front},
-    {"head", "spine3", {0, 1.72f}, {0, 0}, {0, 0}, 1.5f, "Head", -40, 30, 25000, 20, 1, Side::Mid},
-    {"legLU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 25000, 15, 1, Side::Back},
-    {"legLL", "legLU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 20000, 12, 0.8f, Side::Back},
-    {"footL", "legLL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 12000, 4, 0.3f, Side::Back},
-    {"legRU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 25000, 15, 1, Side::Front},
-    {"legRL", "legRU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 20000, 12, 0.8f, Side::Front},
-    {"footR", "legRL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 12000, 4, 0.3f, Side::Front},
+    {"spine2", "spine1", {0, 0.45f}, {0.48f, 0.56f}, {0, 0.25f}, 2.5f, "Spine", -35, 15, 100000, 60, 3, Side::Mid},
+    {"spine3", "spine2", {0, 0.95f}, {0.56f, 0.78f}, {0, 0.36f}, 3.5f, "Spine", -35, 15, 100000, 60, 3, Side::Mid},
+    {"armLU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 45000, 8, 0.5f, Side::Back},
+    {"armLL", "armLU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 38000, 6, 0.4f, Side::Back},
+    {"armRU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 45000, 8, 0.5f, Side::Front},
+    {"armRL", "armRU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 38000, 6, 0.4f, Side::Front},
+    {"head", "spine3", {0, 1.72f}, {0, 0}, {0, 0}, 1.5f, "Head", -40, 30, 60000, 20, 1, Side::Mid},
+    {"legLU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 60000, 15, 1, Side::Back},
+    {"legLL", "legLU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 50000, 12, 0.8f, Side::Back},
+    {"footL", "legLL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 30000, 4, 0.3f, Side::Back},
+    {"legRU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 60000, 15, 1, Side::Front},
+    {"legRL", "legRU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 50000, 12, 0.8f, Side::Front},
+    {"footR", "legRL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 30000, 4, 0.3f, Side::Front},
 };
 
 // Hinges break by force; their torque limit is only there for the rare lever that wrenches a
@@ -275,11 +275,11 @@ json limb(const LimbDef& l, const Look& look, const std::string& parentPath) {
                             isHead ? "circle" : "capsule");
   children.push_back(child("bone", {0, 0}, 0, json::array({bone})));
 
-  // Grip points: the hands, the hip (seat) and the soles.
+  // Grip points: the hands and the hip (seat). The feet rest on their springs: every further
+  // grip would close another loop through the doll that the vehicle's give turns into strain.
   std::string n = l.name;
   if (n == "armLL" || n == "armRL") children.push_back(child("holder", {0, -0.74f}, 0, json::array()));
   if (n == "spine1") children.push_back(child("holder", {0, -0.1f}, 0, json::array()));
-  if (n == "footL" || n == "footR") children.push_back(child("holder", {0.12f, -0.16f}, 0, json::array()));
 
   for (const LimbDef& k : kLimbs)
     if (k.parent && std::string(k.parent) == l.name) children.push_back(limb(k, look, path));
@@ -305,8 +305,9 @@ json sound(const std::string& name, const std::string& type, std::vector<std::st
   return child(name, {0, 0}, 0, comps);
 }
 
-// The launch arrow: the head object "arrow" (placed by poses) with its tail "arrowStart" 3 units
-// behind it along its own x axis; hidden until a pose shows it.
+// The launch arrow: the head object "arrow" (placed by poses) with its tail "arrowStart" one
+// unit behind it along its own x axis, so the launch impulse is the arrow's own strength along
+// it; the shaft drawn is longer than that, for the eye. Hidden until a pose shows it.
 json arrow() {
   Color yellow = rgb(255, 196, 40);
   json head = {{"type", "SpriteRenderer"},
@@ -314,10 +315,11 @@ json arrow() {
                {"color", color(yellow)},
                {"sortingOrder", 40},
                {"points", json::array({v2({0.0f, 0.0f}), v2({-0.7f, 0.42f}), v2({-0.7f, -0.42f})})}};
-  json shaft = {{"type", "SpriteRenderer"}, {"shape", "box"},      {"size", v2({2.4f, 0.22f})},
-                {"pivot", v2({0, 0.5f})},   {"color", color(yellow)}, {"sortingOrder", 39}};
+  json shaft = {{"type", "SpriteRenderer"}, {"shape", "box"},      {"size", v2({2.0f, 0.22f})},
+                {"pivot", v2({1.0f, 0.5f})}, {"color", color(yellow)}, {"sortingOrder", 39}};
   json o = child("arrow", {2, 0}, -0.2f, json::array({head}),
-                 json::array({child("arrowStart", {-3, 0}, 0, json::array({shaft}))}));
+                 json::array({child("shaft", {-0.6f, 0}, 0, json::array({shaft})),
+                              child("arrowStart", {-1, 0}, 0, json::array())}));
   o["active"] = false;
   return o;
 }
@@ -336,8 +338,7 @@ json doll(const Look& look) {
   children.push_back(child("push", {0, 1.0f}, 0, json::array()));
 
   const std::string hands = "spine1/spine2/spine3/";
-  json holders = json::array({hands + "armLU/armLL/holder", hands + "armRU/armRL/holder", "spine1/holder",
-                              "spine1/legLU/legLL/footL/holder", "spine1/legRU/legRL/footR/holder"});
+  json holders = json::array({hands + "armLU/armLL/holder", hands + "armRU/armRL/holder", "spine1/holder"});
   json comp = {{"type", "Doll"},
                {"price", look.price},
                {"holdersBreakForce", 100},

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,14 @@
 #include "gameplay/doll.h"
 #include "gameplay/doll_part.h"
 #include "gameplay/vehicle.h"
+#include "gameplay/vehicle_part.h"
+#include "gameplay/vehicle_wheel.h"
 #include "physics/body.h"
 #include "physics/fixed_joint.h"
 #include "physics/hinge_joint.h"
 #include "render/camera.h"
+#include "io/atomic_file.h"
+#include "render/png.h"
 #include "render/window.h"
 
 namespace fs = std::filesystem;
@@ -112,8 +117,13 @@ int run(const Args& a) {
     shots.erase(shots.begin());
   }
   s.Start(a.power);
+  if (a.trace)
+    s.Doll()->PartHit.Subscribe([&](DollPart& part, int damage) {
+      if (damage >= 50) std::printf("  hit %-7s %4d at %5.2f\n", part.gameObject().name().c_str(), damage, s.Time());
+    });
   int shot = 0;
   std::map<std::string, std::pair<float, double>> peak;  // largest joint force and when
+  std::set<std::string> broken;
   while (s.Time() < a.seconds) {
     s.Step();
     if (a.forces) {
@@ -125,16 +135,32 @@ int run(const Args& a) {
         if (auto* part = limb ? limb->getComponent<DollPart>() : nullptr)
           if (auto* j = part->Joint()) note(limb->name(), j->currentForce());
       if (Vehicle* v = s.Vehicle())
-        for (auto* j : v->gameObject().getComponentsInChildren<physics::Joint>())
+        for (auto* j : v->gameObject().getComponentsInChildren<physics::Joint>()) {
           note("v:" + j->gameObject().name(), j->currentForce());
+          note("t:" + j->gameObject().name(), j->currentTorque());
+        }
+      if (Vehicle* v = s.Vehicle())
+        for (const auto& p : v->Parts())
+          if (p && p->IsBroken() && !broken.count(p->gameObject().name())) {
+            broken.insert(p->gameObject().name());
+            std::printf("  broke %-12s at %5.2f\n", p->gameObject().name().c_str(), s.Time());
+          }
       for (const auto& h : s.Doll()->HolderJoints())
         if (h) note("holder:" + h->gameObject().name(), h->currentForce());
     }
     if (a.trace && static_cast<int>(s.Time() * 50) % 10 == 0) {
       auto* spine = s.Doll()->TransformToFollow->getComponent<physics::Body>();
-      std::printf("t %5.2f spine (%6.2f %6.2f) v %6.2f beh %d ground %d hold %d\n", s.Time(), spine->position().x,
+      std::printf("t %5.2f spine (%6.2f %6.2f) v %6.2f beh %d ground %d hold %d", s.Time(), spine->position().x,
                   spine->position().y, spine->velocity().length(), static_cast<int>(s.Doll()->Behaviour),
                   s.Doll()->IsGrounded, s.Doll()->IsHoldVehicle);
+      if (Vehicle* v = s.Vehicle()) {
+        if (auto* frame = v->gameObject().find("chassis"))
+          if (auto* b = frame->getComponent<physics::Body>())
+            std::printf(" | frame a %6.1f v %6.2f", engine::wrapAngle(b->angle()), b->velocity().length());
+        for (const auto& w : v->Wheels())
+          if (w) std::printf(" w %6.1f g %4.2f", w->AngularSpeed(), w->Grip());
+      }
+      std::printf("\n");
     }
     if (shot < static_cast<int>(shots.size()) && s.Time() >= shots[shot]) {
       char name[64];
@@ -148,12 +174,55 @@ int run(const Args& a) {
   return 0;
 }
 
+// Half-size frames at the given times, three to a row, in one picture.
+int strip(const Args& a) {
+  Host h("/tmp/ragdoll_sandbox_data", a.seed);
+  DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .camera = true});
+  if (!s.ok()) return 1;
+  std::vector<render::Image> frames;
+  auto grab = [&] {
+    h.host->engine().runFrame(0.0);
+    if (auto img = h.host->window().readFrame()) frames.push_back(std::move(*img));
+  };
+  size_t next = 0;
+  if (!a.shots.empty() && a.shots[0] <= 0) {
+    grab();
+    ++next;
+  }
+  s.Start(a.power);
+  while (next < a.shots.size() && s.Time() < a.seconds) {
+    s.Step();
+    if (s.Time() >= a.shots[next]) {
+      grab();
+      ++next;
+    }
+  }
+  printOutcome(a.vehicle, s.Outcome());
+  if (frames.empty()) return 1;
+  const int w = frames[0].width / 2, hgt = frames[0].height / 2, cols = 3;
+  const int rows = (static_cast<int>(frames.size()) + cols - 1) / cols;
+  render::Image out(w * cols, hgt * rows);
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (int y = 0; y < hgt; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint8_t* p = frames[i].pixel(x * 2, y * 2);
+        uint8_t* q = out.pixel(static_cast<int>(i % cols) * w + x, static_cast<int>(i / cols) * hgt + y);
+        for (int c = 0; c < 4; ++c) q[c] = p[c];
+      }
+  fs::path file = a.out / (a.vehicle + "_strip.png");
+  fs::create_directories(a.out);
+  io::writeFileAtomic(file, render::png::encode(out));
+  std::printf("  wrote %s\n", file.string().c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::log::setQuiet(true);
   Args a = parse(argc, argv);
   if (a.mode == "run") return run(a);
+  if (a.mode == "strip") return strip(a);
   if (a.mode == "all") {
     for (const char* v : {"None", "GoKart", "Bicycle", "Scooter", "Motorbike", "Buggy", "Pickup", "RocketSled", "Drone"}) {
       Args b = a;

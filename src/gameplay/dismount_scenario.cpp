@@ -1,5 +1,7 @@
 #include "gameplay/dismount_scenario.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/game_object.h"
@@ -47,12 +49,21 @@ engine::GameObject& staticBox(engine::Engine& engine, engine::GameObject& parent
   g.transform().setPosition(engine::Vec3{centre, 1.0f});
   auto& collider = g.addComponent<physics::BoxCollider>();
   collider.setSize(size);
-  collider.setFriction(0.8f);
+  collider.setFriction(1.2f);
   g.addComponent<Ground>();
-  auto& sprite = g.addComponent<render::SpriteRenderer>();
-  sprite.setShape(render::SpriteShape::Box);
-  sprite.setSize(size);
-  sprite.setColor(colour);
+  // Drawn in pieces of at most 20 units: very long shapes draw badly when they reach far off
+  // the screen.
+  constexpr float kPiece = 20.0f;
+  int pieces = std::max(1, static_cast<int>(std::ceil(size.x / kPiece)));
+  for (int i = 0; i < pieces; ++i) {
+    engine::GameObject& piece = engine.createObject("piece", &g);
+    float w = size.x / static_cast<float>(pieces);
+    piece.transform().setLocalPosition({-size.x * 0.5f + w * (static_cast<float>(i) + 0.5f), 0, 0});
+    auto& sprite = piece.addComponent<render::SpriteRenderer>();
+    sprite.setShape(render::SpriteShape::Box);
+    sprite.setSize({w + 0.02f, size.y});
+    sprite.setColor(colour);
+  }
   return g;
 }
 
@@ -130,8 +141,9 @@ void DismountScenario::Start(float power) {
     if (moveStart_ < 0) moveStart_ = Time();
   });
   doll->MoveEnd.Subscribe([this] {
-    if (moveStart_ >= 0 && moveEnd_ < 0) moveEnd_ = Time();
+    if (moveStart_ >= 0) moveEnd_ = Time();
   });
+  doll->MoveStart.Subscribe([this] { moveEnd_ = -1; });
   doll->BreakHolders.Subscribe([this] {
     if (letGo_ < 0) letGo_ = Time();
   });
@@ -160,9 +172,12 @@ void DismountScenario::Step(int steps) {
 
 void DismountScenario::RunSeconds(float seconds) { Step(static_cast<int>(seconds / engine::Time::kFixedStep + 0.5f)); }
 
-bool DismountScenario::RunUntilRest(float maxSeconds) {
-  while (moveEnd_ < 0 && Time() < maxSeconds) Step();
-  return moveEnd_ >= 0;
+bool DismountScenario::RunUntilRest(float maxSeconds, float settleSeconds) {
+  while (Time() < maxSeconds + settleSeconds) {
+    Step();
+    if (moveEnd_ >= 0 && moveEnd_ <= maxSeconds && Time() - moveEnd_ >= settleSeconds) return true;
+  }
+  return false;
 }
 
 ScenarioOutcome DismountScenario::Outcome() const {

@@ -25,10 +25,10 @@ class ScenarioRunController;
 class Vehicle;
 
 namespace scenario_tuning {
-constexpr float kWallX = 140.0f;        // the wall's near face: a run-up to crash speed
-constexpr float kWallHeight = 14.0f;
+constexpr float kWallX = 220.0f;        // the wall's near face: a run-up to crash speed
+constexpr float kWallHeight = 0.6f;     // stops a vehicle; its rider flies over
 constexpr float kGroundLeft = -60.0f;
-constexpr float kGroundRight = 400.0f;
+constexpr float kGroundRight = 1500.0f;
 }  // namespace scenario_tuning
 
 struct ScenarioOptions {
@@ -41,7 +41,7 @@ struct ScenarioOptions {
 
 struct ScenarioOutcome {
   double moveStartTime = -1;      // first MoveStart after the start, seconds of game time
-  double moveEndTime = -1;        // first MoveEnd after a MoveStart
+  double moveEndTime = -1;        // the MoveEnd of the rest the doll is in (none while moving)
   double letGoTime = -1;          // BreakHolders
   int boneBreaks = 0;             // Doll::TotalBoneBreaksCount
   std::vector<std::string> brokenLimbs;
@@ -70,8 +70,9 @@ class DismountScenario {
   // Frames of one physics step each; the camera follows the doll.
   void Step(int steps = 1);
   void RunSeconds(float seconds);
-  // Runs until the doll has come to rest after moving (or the time is up); true when it did.
-  bool RunUntilRest(float maxSeconds);
+  // Runs until the doll, after moving, came to rest (MoveEnd) within maxSeconds of the start
+  // and stayed at rest for settleSeconds; false when it did not.
+  bool RunUntilRest(float maxSeconds, float settleSeconds = 1.0f);
   double Time() const;
 
   ScenarioOutcome Outcome() const;

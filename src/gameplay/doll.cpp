@@ -223,6 +223,8 @@ physics::FixedJoint* Doll::Grip(engine::GameObject& holder) {
   joint.setAnchor(limb->transform().inverseTransformPoint(at));
   joint.setBreakForce(static_cast<float>(HoldersBreakForce));
   joint.setBreakTorque(static_cast<float>(HoldersBreakForce));
+  // The grip holds up to its strength and no more: in a crash the doll flies on at its speed.
+  joint.setYielding(true);
   joint.setConnectedBody(body);
   IsHoldVehicle = true;
   return &joint;
