@@ -167,12 +167,16 @@ TEST_F(GameTest, PropsModeFramesTheSlotsAndPlacesTheChosenPropUnderTheRunRoot) {
   for (auto& slot : g.Level()->PropPlaceholders) EXPECT_FALSE(slot->gameObject().activeSelf());
 }
 
+// A locked prop: offered for coins when the player has enough, checked again at OK (the coins may
+// have gone meanwhile), ignored with too few.
 TEST_F(GameTest, ALockedPropIsBoughtWithEnoughCoinsAndIgnoredWithTooFew) {
   struct Case {
     int coins;
+    bool asked;
+    int coinsAtOk;  // -1: unchanged
     bool bought;
   };
-  for (const Case& c : {Case{500, true}, Case{100, false}}) {
+  for (const Case& c : {Case{500, true, -1, true}, Case{100, false, -1, false}, Case{500, true, 250, false}}) {
     Game::Clear();
     App::Init();
     App::UserData().Coins().SetAndSave(c.coins);
@@ -188,15 +192,17 @@ TEST_F(GameTest, ALockedPropIsBoughtWithEnoughCoinsAndIgnoredWithTooFew) {
     ASSERT_NE(plank, nullptr);
     ASSERT_TRUE(plank->IsLocked());
     g.WindowOnElementClick(WindowType::Props, *plank);
-    EXPECT_EQ(MessageBox::IsShowing(), c.bought) << c.coins;
-    if (c.bought) {
+    EXPECT_EQ(MessageBox::IsShowing(), c.asked) << c.coins;
+    if (c.asked) {
       seconds(0.6);
+      if (c.coinsAtOk >= 0) App::UserData().Coins().SetAndSave(c.coinsAtOk);
       MessageBox::Instance()->_okButton->click();
       seconds(0.7);
     }
-    EXPECT_EQ(App::UserData().Coins().Value(), c.bought ? 200 : c.coins);
-    EXPECT_EQ(App::UserData().GetItemBuyStatus("Plank"), c.bought);
-    EXPECT_EQ(g.gameObject().find("prop1") != nullptr, c.bought);
+    int left = c.coinsAtOk >= 0 ? c.coinsAtOk : c.coins;
+    EXPECT_EQ(App::UserData().Coins().Value(), c.bought ? left - 300 : left) << c.coins;
+    EXPECT_EQ(App::UserData().GetItemBuyStatus("Plank"), c.bought) << c.coins;
+    EXPECT_EQ(g.gameObject().find("prop1") != nullptr, c.bought) << c.coins;
   }
 }
 

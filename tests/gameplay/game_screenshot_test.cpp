@@ -1,0 +1,117 @@
+// Headless pictures of a run on the first level, as a player sees it: aiming with the HUD and
+// the doll on its vehicle, the crash in mid-run, and the results screen. Saved in the test's
+// temp folder, and into the folder named by STICKFALL_SCREENSHOTS when a developer sets it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/app.h"
+#include "core/game_host.h"
+#include "core/user_data.h"
+#include "engine/log.h"
+#include "frontend/end_screen.h"
+#include "frontend/loading.h"
+#include "frontend/music_manager.h"
+#include "gameplay/doll.h"
+#include "gameplay/game.h"
+#include "io/atomic_file.h"
+#include "render/png.h"
+#include "render/window.h"
+#include "support/temp_dir.h"
+#include "ui/rect_transform.h"
+#include "ui/test_driver.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct GameScreenshotTest : ::testing::Test {
+  testing_support::TempDir dir{"game-shots"};
+  engine::ManualClock clock;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<ui::TestDriver> driver;
+
+  void SetUp() override {
+    engine::log::resetOnce();
+    App::ResetForTests();
+    Game::Clear();
+    host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
+    driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);
+  }
+  void TearDown() override {
+    driver.reset();
+    host.reset();
+    MusicManager::ResetForTests();
+    Game::Clear();
+    Game::_dollName.clear();
+    App::ResetForTests();
+  }
+  engine::Engine& engine() { return host->engine(); }
+  bool runUntil(const std::function<bool()>& done, double limit) {
+    for (double t = 0; t < limit && !done(); t += kFrame) driver->frames(1);
+    return done();
+  }
+  // Saves the last frame and returns it decoded.
+  std::optional<render::Image> shot(const std::string& name) {
+    std::filesystem::path p = dir / (name + ".png");
+    EXPECT_TRUE(host->window().saveScreenshot(p));
+    if (const char* keep = std::getenv("STICKFALL_SCREENSHOTS"); keep && *keep)
+      host->window().saveScreenshot(std::filesystem::path(keep) / (name + ".png"));
+    auto bytes = io::readFile(p);
+    if (!bytes) return std::nullopt;
+    return render::png::decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+  }
+  // The colour at a widget's centre in a picture.
+  engine::Color colourAt(const render::Image& img, const std::string& path) {
+    auto c = driver->centerOf(path);
+    if (!c) return {};
+    float sx = static_cast<float>(img.width) / static_cast<float>(engine().screenWidth());
+    float sy = static_cast<float>(img.height) / static_cast<float>(engine().screenHeight());
+    return img.color(static_cast<int>(c->x * sx), static_cast<int>(c->y * sy));
+  }
+};
+
+}  // namespace
+
+TEST_F(GameScreenshotTest, AimingTheCrashAndTheResults) {
+  App::Init();
+  UserData& user = App::UserData();
+  user.BackGroundColor().Set(2);
+  user.GroundColor().Set(8);
+  user.ParallaxElement().Set(1);
+  user.SetAndSaveItemBuyStatus("GoKart", true);
+  App::CurrentLevelName() = App::LevelNames().front();
+  Game::_dollName = "Stickman";
+  Game::_vehicleName = "GoKart";
+  host->start("Game");
+  ASSERT_TRUE(runUntil([&] { return Game::Instanse && !Loading::IsVisible(); }, 5));
+  Game& game = *Game::Instanse.get();
+  engine().random().setSeed(7);
+  driver->seconds(6.0);  // the HUD is in and the goal banner has gone
+
+  auto aim = shot("game_aiming");
+  ASSERT_TRUE(aim);
+  engine::Color play = colourAt(*aim, "GameHud/Play");
+  EXPECT_GT(play.r, 0.8f);  // the orange start button
+  EXPECT_LT(play.b, 0.35f);
+
+  ASSERT_TRUE(driver->press("GameHud/Play"));
+  driver->seconds(0.45);
+  ASSERT_TRUE(driver->release("GameHud/Play"));
+  ASSERT_TRUE(game.IsRunning());
+  // Mid-run: the doll has left the vehicle and is tumbling through the course.
+  ASSERT_TRUE(runUntil([&] { return game.Doll()->LeftVehicle(); }, 10));
+  driver->seconds(0.6);
+  ASSERT_TRUE(shot("game_mid_run"));
+
+  auto resultsUp = [&] {
+    EndScreen* r = engine().findComponent<EndScreen>();
+    return r && r->gameObject().activeInHierarchy();
+  };
+  ASSERT_TRUE(runUntil(resultsUp, 90));
+  driver->seconds(2.0);  // the results' entrance
+  ASSERT_TRUE(shot("game_results"));
+}
