@@ -422,7 +422,9 @@ VehicleDef pickup() {
                       polygon({{-1.55f, 1.2f}, {1.6f, 1.2f}, {1.0f, 3.9f}, {-1.5f, 4.0f}}, teal, 1),
                       polygon({{1.3f, 2.1f}, {0.95f, 3.6f}, {-0.1f, 3.65f}, {-0.1f, 2.1f}}, rgb(180, 220, 235), 21),
                       box({-1.5f, 4.02f}, {0.2f, 0.2f}, teal, false, 21), box({-0.3f, 3.95f}, {2.6f, 0.15f}, teal, false, 21),
-                      polygon({{1.6f, 1.2f}, {3.05f, 1.2f}, {3.0f, 2.0f}, {1.4f, 2.1f}}, teal, 21)}),
+                      polygon({{1.6f, 1.2f}, {3.05f, 1.2f}, {3.0f, 2.0f}, {1.4f, 2.1f}}, teal, 21),
+                      // A bull bar down to the wheel hubs: the frame meets what the wheels meet.
+                      box({3.05f, 0.75f}, {0.22f, 0.9f}, kSteel, true, 22)}),
       {}, "sounds/crash", {1.5f, true, {0.5f, -0.7f}}));
   d.children.push_back(part("steering", {0.4f, 2.8f}, 6,
                             local({0.4f, 2.8f}, {tube({0.95f, 1.9f}, {0.42f, 3.2f}, 0.11f, kSteel, true, 1),
@@ -432,8 +434,8 @@ VehicleDef pickup() {
                             local({-3.05f, 2.05f}, {box({-3.05f, 2.05f}, {0.16f, 1.0f}, teal, true, 20)}), {"chassis", 22000}));
   d.children.push_back(part("bedSide", {-2.25f, 2.5f}, 10,
                             local({-2.25f, 2.5f}, {box({-2.25f, 2.5f}, {1.45f, 0.14f}, teal, true, 20)}), {"chassis", 15000}));
-  d.children.push_back(part("bumper", {3.15f, 1.05f}, 12,
-                            local({3.15f, 1.05f}, {box({3.15f, 1.05f}, {0.3f, 0.55f}, kSteel, true, 22)}), {"chassis", 24000}));
+  d.children.push_back(part("bumper", {3.3f, 1.35f}, 12,
+                            local({3.3f, 1.35f}, {box({3.3f, 1.35f}, {0.25f, 0.45f}, kSteel, true, 22)}), {"chassis", 24000}));
   d.children.push_back(part("mirror", {1.35f, 3.0f}, 2,
                             local({1.35f, 3.0f}, {box({1.42f, 3.0f}, {0.2f, 0.3f}, kDark, true, 22)}), {"chassis", 4000}));
   d.children.push_back(part("crate", {-2.3f, 2.95f}, 8,

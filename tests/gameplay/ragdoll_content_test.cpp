@@ -18,7 +18,9 @@ class RagdollContentTest : public RagdollTest {
   json tree(const std::string& name) { return *engine().resources().json(name); }
 
   static const json* component(const json& object, std::string_view type) {
-    for (const auto& c : object.value("components", json::array()))
+    auto list = object.find("components");
+    if (list == object.end() || !list->is_array()) return nullptr;
+    for (const auto& c : *list)
       if (c.value("type", "") == type) return &c;
     return nullptr;
   }
