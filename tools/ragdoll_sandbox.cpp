@@ -51,6 +51,7 @@ struct Args {
   fs::path out = "/tmp/ragdoll_shots";
   bool trace = false;
   bool forces = false;
+  float zoom = 0;  // camera size for screenshots; 0: the scenario's
 };
 
 Args parse(int argc, char** argv) {
@@ -69,6 +70,7 @@ Args parse(int argc, char** argv) {
     else if (k == "--seconds") a.seconds = std::strtof(v.c_str(), nullptr);
     else if (k == "--seed") a.seed = static_cast<uint32_t>(std::atoi(v.c_str()));
     else if (k == "--out") a.out = v;
+    else if (k == "--zoom") a.zoom = std::strtof(v.c_str(), nullptr);
     else if (k == "--shot") {
       size_t start = 0;
       while (start < v.size()) {
@@ -111,6 +113,7 @@ int run(const Args& a) {
   Host h("/tmp/ragdoll_sandbox_data", a.seed);
   DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .camera = !a.shots.empty()});
   if (!s.ok()) return 1;
+  if (a.zoom > 0 && s.Camera()) s.Camera()->getComponent<render::Camera>()->setOrthographicSize(a.zoom);
   std::vector<float> shots = a.shots;
   if (!shots.empty() && shots.front() <= 0) {
     shoot(h, a.out / (a.vehicle + "_start.png"));
@@ -174,15 +177,30 @@ int run(const Args& a) {
   return 0;
 }
 
+// Pictures in a grid of half-size tiles, three to a row.
+render::Image grid(const std::vector<render::Image>& frames) {
+  const int w = frames[0].width / 2, hgt = frames[0].height / 2, cols = 3;
+  const int rows = (static_cast<int>(frames.size()) + cols - 1) / cols;
+  render::Image out(w * cols, hgt * rows);
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (int y = 0; y < hgt; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint8_t* p = frames[i].pixel(x * 2, y * 2);
+        uint8_t* q = out.pixel(static_cast<int>(i % cols) * w + x, static_cast<int>(i / cols) * hgt + y);
+        for (int c = 0; c < 4; ++c) q[c] = p[c];
+      }
+  return out;
+}
+
 // Half-size frames at the given times, three to a row, in one picture.
 int strip(const Args& a) {
-  Host h("/tmp/ragdoll_sandbox_data", a.seed);
-  DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .camera = true});
+  Host host("/tmp/ragdoll_sandbox_data", a.seed);
+  DismountScenario s(host.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .camera = true});
   if (!s.ok()) return 1;
   std::vector<render::Image> frames;
   auto grab = [&] {
-    h.host->engine().runFrame(0.0);
-    if (auto img = h.host->window().readFrame()) frames.push_back(std::move(*img));
+    host.host->engine().runFrame(0.0);
+    if (auto img = host.host->window().readFrame()) frames.push_back(std::move(*img));
   };
   size_t next = 0;
   if (!a.shots.empty() && a.shots[0] <= 0) {
@@ -199,19 +217,38 @@ int strip(const Args& a) {
   }
   printOutcome(a.vehicle, s.Outcome());
   if (frames.empty()) return 1;
-  const int w = frames[0].width / 2, hgt = frames[0].height / 2, cols = 3;
-  const int rows = (static_cast<int>(frames.size()) + cols - 1) / cols;
-  render::Image out(w * cols, hgt * rows);
-  for (size_t i = 0; i < frames.size(); ++i)
-    for (int y = 0; y < hgt; ++y)
-      for (int x = 0; x < w; ++x) {
-        const uint8_t* p = frames[i].pixel(x * 2, y * 2);
-        uint8_t* q = out.pixel(static_cast<int>(i % cols) * w + x, static_cast<int>(i / cols) * hgt + y);
-        for (int c = 0; c < 4; ++c) q[c] = p[c];
-      }
+  render::Image out = grid(frames);
   fs::path file = a.out / (a.vehicle + "_strip.png");
   fs::create_directories(a.out);
   io::writeFileAtomic(file, render::png::encode(out));
+  std::printf("  wrote %s\n", file.string().c_str());
+  return 0;
+}
+
+// Every doll on a vehicle in its first pose (and the rest of the vehicles, and on foot), as they
+// wait for the start.
+int lineup(const Args& a) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"Stickman", "GoKart"}, {"Rookie", "Bicycle"}, {"Wirior", "Motorbike"}, {"Bighead", "Buggy"},
+      {"CrashDummy", "Pickup"}, {"Noodle", "Scooter"}, {"Stickman", "RocketSled"}, {"Wirior", "Drone"},
+      {"Rookie", "None"}};
+  std::vector<render::Image> frames;
+  for (const auto& [doll, vehicle] : pairs) {
+    Host h("/tmp/ragdoll_sandbox_data", a.seed);
+    DismountScenario s(h.host->engine(), {.doll = doll, .vehicle = vehicle, .camera = true});
+    if (!s.ok()) return 1;
+    if (auto* cam = s.Camera()) {
+      engine::Vec3 at = cam->transform().position();
+      cam->transform().setPosition(engine::Vec3{at.x - 1.5f, 3.0f, at.z});
+      cam->getComponent<render::Camera>()->setOrthographicSize(4.0f);
+    }
+    h.host->engine().runFrame(0.0);
+    if (auto img = h.host->window().readFrame()) frames.push_back(std::move(*img));
+    std::printf("  %s on %s\n", doll.c_str(), vehicle.c_str());
+  }
+  fs::path file = a.out / "lineup.png";
+  fs::create_directories(a.out);
+  io::writeFileAtomic(file, render::png::encode(grid(frames)));
   std::printf("  wrote %s\n", file.string().c_str());
   return 0;
 }
@@ -223,6 +260,7 @@ int main(int argc, char** argv) {
   Args a = parse(argc, argv);
   if (a.mode == "run") return run(a);
   if (a.mode == "strip") return strip(a);
+  if (a.mode == "lineup") return lineup(a);
   if (a.mode == "all") {
     for (const char* v : {"None", "GoKart", "Bicycle", "Scooter", "Motorbike", "Buggy", "Pickup", "RocketSled", "Drone"}) {
       Args b = a;

@@ -63,7 +63,17 @@ engine::GameObject& staticBox(engine::Engine& engine, engine::GameObject& parent
     sprite.setShape(render::SpriteShape::Box);
     sprite.setSize({w + 0.02f, size.y});
     sprite.setColor(colour);
+    sprite.setOutline(false);
   }
+  // The top edge, drawn once along the whole length.
+  engine::GameObject& edge = engine.createObject("edge", &g);
+  edge.transform().setLocalPosition({0, size.y * 0.5f, -0.01f});
+  auto& line = edge.addComponent<render::SpriteRenderer>();
+  line.setShape(render::SpriteShape::Line);
+  line.setPoints({{-size.x * 0.5f, 0}, {size.x * 0.5f, 0}});
+  line.setLineWidth(0.05f);
+  line.setColor(engine::Color{colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1});
+  line.setOutline(false);
   return g;
 }
 

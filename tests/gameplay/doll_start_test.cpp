@@ -222,3 +222,21 @@ TEST_F(DollStartTest, TheDollTakesTheGamesFirstPoseWhenItStarts) {
   EXPECT_EQ(doll.gameObject().name(), "Doll");
   EXPECT_EQ(doll.Name, "Fixture");
 }
+
+TEST_F(DollStartTest, AGripHoldsOnlyUpToItsStrengthSoADollFliesOnWhenItsVehicleStopsDead) {
+  // A frame moving at 60 units/s with the doll gripping it stops at once: the grip takes what
+  // it can within the step and breaks, and the doll keeps most of its speed.
+  Vehicle& v = frameBeside();
+  Doll& doll = makeDoll({.holders = true, .sounds = false});
+  doll.StartSimulate(0);
+  v.StartSimulate(0, false);
+  auto* frame = v.gameObject().find("frame")->getComponent<physics::Body>();
+  frame->setVelocity({60, 0});
+  setAllVelocities(doll, {60, 0});
+  steps(1);
+  frame->setType(physics::BodyType::Kinematic);  // the wall
+  frame->setVelocity({0, 0});
+  steps(2);
+  EXPECT_FALSE(doll.CheckHolders());
+  EXPECT_GT(bodyOf(doll, "spine2").velocity().x, 50.0f);
+}

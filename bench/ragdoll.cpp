@@ -1,0 +1,61 @@
+// The dismount of the tests (each vehicle with the first doll on the test course: full power
+// into the wall, then 20 s of simulated time) run headless, without drawing: how many simulated
+// seconds one core gets through per real second (target: at least 100).
+//
+//   bench_ragdoll [--benchmark_filter=GoKart]
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/app.h"
+#include "core/game_host.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "gameplay/dismount_scenario.h"
+#include "physics/world.h"
+#include "prefs/process_store.h"
+#include "tween/tweens.h"
+
+namespace {
+
+constexpr float kRunSeconds = 20.0f;
+
+void Dismount(benchmark::State& state, const char* vehicle) {
+  engine::log::setQuiet(true);
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "stickfall_bench_ragdoll";
+  std::filesystem::create_directories(dir);
+  prefs::openStore(dir / "prefs.json");
+  App::ResetForTests();
+  double simulated = 0;
+  for (auto _ : state) {
+    engine::ManualClock clock;
+    engine::EngineConfig config;
+    config.clock = &clock;
+    config.resourcesDir = STICKFALL_RESOURCES;
+    engine::Engine engine(config);
+    physics::World world(engine);
+    tween::Tweens tweens(engine);
+    RegisterGameComponents(engine);
+    {
+      DismountScenario scenario(engine, {.doll = "Stickman", .vehicle = vehicle});
+      scenario.Start(1.0f);
+      scenario.RunSeconds(kRunSeconds);
+      simulated += scenario.Time();
+    }
+    engine.shutdown();
+  }
+  state.counters["simulated_s_per_real_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Dismount, GoKart, "GoKart")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, Bicycle, "Bicycle")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, Scooter, "Scooter")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, Motorbike, "Motorbike")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, Buggy, "Buggy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, Pickup, "Pickup")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, RocketSled, "RocketSled")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, Drone, "Drone")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
