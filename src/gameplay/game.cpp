@@ -147,7 +147,7 @@ void Game::awake() {
     // Every scene draws differently; the replay record keeps what a replay needs.
     auto now = std::chrono::system_clock::now().time_since_epoch();
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000;
-    engine().random().setSeed(static_cast<uint32_t>(ms));
+    engine().random().setSeed(SeedForTests ? *SeedForTests : static_cast<uint32_t>(ms));
   }
   _poses = DollPose::LoadFolder(engine().resources(), DollPose::kNoVehicleFolder);
   if (!App::CustomLevel()) {

@@ -141,6 +141,8 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   // The controller of the current game scene; set when it is created and never cleared, so
   // outside a game scene it reads empty.
   static inline engine::Handle<Game> Instanse;
+  // Tests fix the run's random seed here; the game itself seeds from the clock.
+  static inline std::optional<uint32_t> SeedForTests;
 
   // The static selection, kept from one run to the next.
   static inline std::string _dollName;
