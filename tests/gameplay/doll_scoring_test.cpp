@@ -8,11 +8,11 @@ namespace {
 
 class DollScoringTest : public RagdollTest {
  protected:
-  Doll& started(DollOptions opts = {}) {
+  Doll& started(DollSpec spec = {}) {
     game();
     world().setGravity({0, 0});
-    opts.sounds = false;
-    Doll& doll = makeDoll(opts);
+    spec.sounds = false;
+    Doll& doll = makeDoll(spec);
     doll.StartSimulate(0);
     return doll;
   }
