@@ -8,11 +8,11 @@ namespace {
 
 class DollScoringTest : public RagdollTest {
  protected:
-  Doll& started(DollSpec spec = {}) {
+  Doll& started(DollOptions opts = {}) {
     game();
     world().setGravity({0, 0});
-    spec.sounds = false;
-    Doll& doll = makeDoll(spec);
+    opts.sounds = false;
+    Doll& doll = makeDoll(opts);
     doll.StartSimulate(0);
     return doll;
   }

@@ -94,7 +94,7 @@ class FakeGame : public engine::Component, public GameHooks, public ReplayEventS
 };
 
 // What a fixture doll is made with.
-struct DollSpec {
+struct DollOptions {
   bool holders = false;       // a grip point on each hand and on the hip
   bool arrow = false;         // a launch arrow (shown) at arrowAt, pointing along +x
   Vec2 arrowAt{5, 5};
@@ -142,7 +142,7 @@ class RagdollTest : public ::testing::Test {
   }
 
   static json limbJson(const std::string& name, Vec2 local, Vec2 size, Vec2 offset, const std::string& parentPath,
-                       const std::string& desc, float multiplier, const DollSpec& spec, json children) {
+                       const std::string& desc, float multiplier, const DollOptions& opts, json children) {
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     json comps = json::array();
     comps.push_back({{"type", "SpriteRenderer"}, {"shape", "box"}, {"size", {size.x, size.y}}, {"color", "#808080"}});
@@ -153,12 +153,12 @@ class RagdollTest : public ::testing::Test {
                        {"connectedBody", parentPath},
                        {"breakForce", 1e9},
                        {"breakTorque", 1e9},
-                       {"useSpring", spec.relaxSprings},
+                       {"useSpring", opts.relaxSprings},
                        {"spring", {{"spring", 5}, {"damper", 0.5}, {"targetAngle", 0}}}});
       comps.push_back({{"type", "AntiTunnelling"}});
     }
     json part = {{"type", "DollPart"}, {"desc", desc}, {"damageMultiplier", multiplier}, {"bone", path + "/bone"}};
-    if (spec.sounds) {
+    if (opts.sounds) {
       part["bodyHit"] = "sounds/hit";
       part["boneBreak"] = "sounds/bone";
     }
@@ -174,18 +174,18 @@ class RagdollTest : public ::testing::Test {
             {"children", children}};
   }
 
-  // A 14-limb doll standing at spec.at: each limb a small box hanging from its joint.
-  static json dollJson(const DollSpec& spec) {
+  // A 14-limb doll standing at opts.at: each limb a small box hanging from its joint.
+  static json dollJson(const DollOptions& opts) {
     auto limb = [&](const std::string& name, Vec2 local, float len, const std::string& parentPath,
                     const std::string& desc, json children = json::array()) {
       float dir = (desc == "Spine") ? 1.0f : -1.0f;
-      float m = desc == "Head" ? spec.headMultiplier : 1.0f;
-      return limbJson(name, local, {0.2f, len}, {0, dir * len * 0.5f}, parentPath, desc, m, spec, children);
+      float m = desc == "Head" ? opts.headMultiplier : 1.0f;
+      return limbJson(name, local, {0.2f, len}, {0, dir * len * 0.5f}, parentPath, desc, m, opts, children);
     };
     const std::string s1 = "spine1", s2 = "spine1/spine2", s3 = "spine1/spine2/spine3";
     json holder = {{"name", "holder"}, {"position", {0, -0.5, 0}}, {"components", json::array()}};
-    json armLL = limb("armLL", {0, -0.5f}, 0.5f, s3 + "/armLU", "Arm", spec.holders ? json::array({holder}) : json::array());
-    json armRL = limb("armRL", {0, -0.5f}, 0.5f, s3 + "/armRU", "Arm", spec.holders ? json::array({holder}) : json::array());
+    json armLL = limb("armLL", {0, -0.5f}, 0.5f, s3 + "/armLU", "Arm", opts.holders ? json::array({holder}) : json::array());
+    json armRL = limb("armRL", {0, -0.5f}, 0.5f, s3 + "/armRU", "Arm", opts.holders ? json::array({holder}) : json::array());
     json spine3 = limb("spine3", {0, 0.5f}, 0.5f, s2, "Spine",
                        json::array({limb("armLU", {0, 0.5f}, 0.5f, s3, "Arm", json::array({armLL})),
                                     limb("armRU", {0, 0.5f}, 0.5f, s3, "Arm", json::array({armRL})),
@@ -198,24 +198,24 @@ class RagdollTest : public ::testing::Test {
       return limb(up, {0, 0}, 0.6f, s1, "Leg", json::array({l}));
     };
     json spine1Children = json::array({spine2, leg("L"), leg("R")});
-    if (spec.holders)
+    if (opts.holders)
       spine1Children.push_back({{"name", "holder"}, {"position", {0, -0.1, 0}}, {"components", json::array()}});
     json spine1 = limb("spine1", {0, 0}, 0.5f, "", "Spine", spine1Children);
 
     json children = json::array({spine1});
     json doll = {{"type", "Doll"}, {"tearBlood", "Effects/TearBlood"}, {"pushStart", "push"}, {"pushForce", 100}};
-    if (spec.holders) doll["holders"] = {s3 + "/armLU/armLL/holder", s3 + "/armRU/armRL/holder", "spine1/holder"};
-    if (spec.arrow) {
+    if (opts.holders) doll["holders"] = {s3 + "/armLU/armLL/holder", s3 + "/armRU/armRL/holder", "spine1/holder"};
+    if (opts.arrow) {
       doll["arrowStart"] = "arrow/arrowStart";
       doll["arrowEnd"] = "arrow";
       children.push_back({{"name", "arrow"},
-                          {"position", {spec.arrowAt.x - spec.at.x, spec.arrowAt.y - spec.at.y, 0}},
+                          {"position", {opts.arrowAt.x - opts.at.x, opts.arrowAt.y - opts.at.y, 0}},
                           {"components", json::array()},
                           {"children", json::array({{{"name", "arrowStart"}, {"position", {-1, 0, 0}},
                                                      {"components", json::array()}}})}});
     }
     children.push_back({{"name", "push"}, {"position", {0, 0.5, 0}}, {"components", json::array()}});
-    if (spec.sounds) {
+    if (opts.sounds) {
       json sounds = json::array();
       for (const char* n : {"hit", "bone", "ouch"})
         sounds.push_back({{"name", n},
@@ -227,20 +227,20 @@ class RagdollTest : public ::testing::Test {
       doll["ouchSound"] = "sounds/ouch";
       doll["screamSound"] = "sounds/scream";
     }
-    if (!spec.extraDoll.empty()) {
-      json extra = json::parse(spec.extraDoll);
+    if (!opts.extraDoll.empty()) {
+      json extra = json::parse(opts.extraDoll);
       for (auto& [k, v] : extra.items()) doll[k] = v;
     }
     return {{"name", "Fixture"},
-            {"position", {spec.at.x, spec.at.y, 0}},
-            {"angle", spec.angle},
+            {"position", {opts.at.x, opts.at.y, 0}},
+            {"angle", opts.angle},
             {"components", json::array({doll})},
             {"children", children}};
   }
 
   // Builds a doll (not started) and runs its first frame, so its limbs have taken their paths.
-  Doll& makeDoll(const DollSpec& spec = {}) {
-    GameObject* g = engine_.instantiateJson(dollJson(spec), nullptr, "Fixture(Clone)");
+  Doll& makeDoll(const DollOptions& opts = {}) {
+    GameObject* g = engine_.instantiateJson(dollJson(opts), nullptr, "Fixture(Clone)");
     EXPECT_NE(g, nullptr);
     Doll* doll = g->getComponent<Doll>();
     steps(1);
@@ -249,24 +249,24 @@ class RagdollTest : public ::testing::Test {
 
   // A vehicle: a frame box (no joint), wheels on hinges and breakable parts on fixed joints,
   // all kinematic as in the game's templates, on the gripped-vehicle layer.
-  struct WheelSpec {
+  struct WheelOptions {
     float x;
     float radius = 0.5f;
     float coefficient = 1;
     float breakForce = 1e9f;
   };
-  struct PartSpec {
+  struct PartOptions {
     std::string name;
     Vec2 at;
     float mass = 4;
     float breakForce = 1e9f;
   };
-  struct VehicleSpec {
+  struct VehicleOptions {
     Vec2 frameAt{0, 1};
     Vec2 frameSize{3, 0.4f};
     float frameMass = 20;
-    std::vector<WheelSpec> wheels;
-    std::vector<PartSpec> parts;
+    std::vector<WheelOptions> wheels;
+    std::vector<PartOptions> parts;
     int maxTorque = 20;
     int speed = 100;
     Vec2 pushForce{};   // with a push body (a part named "push") when not zero
@@ -274,17 +274,17 @@ class RagdollTest : public ::testing::Test {
     bool engineSound = false;
     bool moveSound = false;
   };
-  static json vehicleJson(const VehicleSpec& spec) {
+  static json vehicleJson(const VehicleOptions& opts) {
     auto body = [](float mass) { return json{{"type", "Body"}, {"bodyType", "kinematic"}, {"mass", mass}}; };
     json children = json::array();
     children.push_back({{"name", "frame"},
                         {"layer", 11},
-                        {"position", {spec.frameAt.x, spec.frameAt.y, 0}},
-                        {"components", json::array({body(spec.frameMass),
-                                                    {{"type", "BoxCollider"}, {"size", {spec.frameSize.x, spec.frameSize.y}}},
+                        {"position", {opts.frameAt.x, opts.frameAt.y, 0}},
+                        {"components", json::array({body(opts.frameMass),
+                                                    {{"type", "BoxCollider"}, {"size", {opts.frameSize.x, opts.frameSize.y}}},
                                                     {{"type", "VehiclePart"}, {"crashAudio", "sounds/crash"}}})}});
     int i = 0;
-    for (const WheelSpec& w : spec.wheels) {
+    for (const WheelOptions& w : opts.wheels) {
       std::string name = "wheel" + std::to_string(i++);
       children.push_back(
           {{"name", name},
@@ -296,7 +296,7 @@ class RagdollTest : public ::testing::Test {
                           {"spring", {{"spring", 0}, {"damper", 50}, {"targetAngle", 0}}}},
                          {{"type", "VehicleWheel"}, {"torqueCoefficient", w.coefficient}}})}});
     }
-    auto part = [&](const PartSpec& p) {
+    auto part = [&](const PartOptions& p) {
       children.push_back({{"name", p.name},
                           {"layer", 11},
                           {"position", {p.at.x, p.at.y, 0}},
@@ -305,17 +305,17 @@ class RagdollTest : public ::testing::Test {
                                                        {"breakForce", p.breakForce}, {"breakTorque", p.breakForce}},
                                                       {{"type", "VehiclePart"}, {"crashAudio", "sounds/crash"}}})}});
     };
-    for (const PartSpec& p : spec.parts) part(p);
-    json vehicle = {{"type", "Vehicle"}, {"maxTorque", spec.maxTorque}, {"speed", spec.speed}};
-    if (spec.pushForce != Vec2{}) {
+    for (const PartOptions& p : opts.parts) part(p);
+    json vehicle = {{"type", "Vehicle"}, {"maxTorque", opts.maxTorque}, {"speed", opts.speed}};
+    if (opts.pushForce != Vec2{}) {
       part({"push", {-1.8f, 1.0f}, 2, 1e9f});
       vehicle["pushBody"] = "push";
-      vehicle["pushBodyForce"] = {spec.pushForce.x, spec.pushForce.y};
+      vehicle["pushBodyForce"] = {opts.pushForce.x, opts.pushForce.y};
     }
-    if (spec.moveForce != Vec2{}) {
+    if (opts.moveForce != Vec2{}) {
       part({"move", {1.8f, 1.0f}, 2, 1e9f});
       vehicle["moveBody"] = "move";
-      vehicle["moveBodyForce"] = {spec.moveForce.x, spec.moveForce.y};
+      vehicle["moveBodyForce"] = {opts.moveForce.x, opts.moveForce.y};
     }
     json sounds = json::array({{{"name", "crash"},
                                 {"components", json::array({{{"type", "AudioSource"}},
@@ -325,19 +325,19 @@ class RagdollTest : public ::testing::Test {
                         {"components", json::array({{{"type", "AudioSource"}, {"clip", "Sounds/engine_car"}, {"loop", true}},
                                                     {{"type", "EngineAudio"}, {"maxPitch", 3}}})}});
     };
-    if (spec.engineSound) {
+    if (opts.engineSound) {
       engineSound("engine");
       vehicle["engineAudio"] = "sounds/engine";
     }
-    if (spec.moveSound) {
+    if (opts.moveSound) {
       engineSound("motor");
       vehicle["moveBodyAudio"] = "sounds/motor";
     }
     children.push_back({{"name", "sounds"}, {"components", json::array()}, {"children", sounds}});
     return {{"name", "FixtureVehicle"}, {"components", json::array({vehicle})}, {"children", children}};
   }
-  Vehicle& makeVehicle(const VehicleSpec& spec) {
-    GameObject* g = engine_.instantiateJson(vehicleJson(spec), nullptr, "FixtureVehicle(Clone)");
+  Vehicle& makeVehicle(const VehicleOptions& opts) {
+    GameObject* g = engine_.instantiateJson(vehicleJson(opts), nullptr, "FixtureVehicle(Clone)");
     EXPECT_NE(g, nullptr);
     return *g->getComponent<Vehicle>();
   }
