@@ -18,8 +18,6 @@
 #include "frontend/music_manager.h"
 #include "gameplay/game.h"
 #include "gameplay/score_panel.h"
-#include "gameplay/power_bar.h"
-#include "gameplay/doll.h"
 #include "hazards/level.h"
 #include "replay/dismount_data.h"
 #include "support/temp_dir.h"
@@ -89,13 +87,7 @@ TEST_F(EndToEndTest, FromTheFirstSceneToAFinishedRunAndANewOne) {
   // Hold the play button for a moment, then let go on it.
   ASSERT_TRUE(driver->press("GameHud/Play"));
   driver->seconds(0.4);
-  std::printf("DBG bar %.3f\n", game.GetPowerBar()->Value());
   ASSERT_TRUE(driver->release("GameHud/Play"));
-  for (int i = 0; i < 8; ++i) {
-    driver->seconds(1);
-    std::printf("DBG t %d x %.2f score %d left %d\n", i, game.Doll()->TransformToFollow->transform().position().x,
-                game.ScorePanel()->Score(), game.Doll()->LeftVehicle());
-  }
   ASSERT_TRUE(game.IsRunning());
 
   // The doll comes to rest, the countdown runs out and the results screen pays.
