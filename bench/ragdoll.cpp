@@ -1,6 +1,7 @@
 // The dismount of the tests (each vehicle with the first doll on the test course: full power
 // into the wall, then 20 s of simulated time) run headless, without drawing: how many simulated
-// seconds one core gets through per real second (target: at least 100).
+// seconds one core gets through per second of wall time (target: at least 100). Run it on an idle
+// machine: the figure is wall time, so other work on the same core lowers it.
 //
 //   bench_ragdoll [--benchmark_filter=GoKart]
 #include <benchmark/benchmark.h>
@@ -49,13 +50,13 @@ void Dismount(benchmark::State& state, const char* vehicle) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Dismount, GoKart, "GoKart")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dismount, Bicycle, "Bicycle")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dismount, Scooter, "Scooter")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dismount, Motorbike, "Motorbike")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dismount, Buggy, "Buggy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dismount, Pickup, "Pickup")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dismount, RocketSled, "RocketSled")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dismount, Drone, "Drone")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dismount, GoKart, "GoKart")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Dismount, Bicycle, "Bicycle")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Dismount, Scooter, "Scooter")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Dismount, Motorbike, "Motorbike")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Dismount, Buggy, "Buggy")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Dismount, Pickup, "Pickup")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Dismount, RocketSled, "RocketSled")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Dismount, Drone, "Drone")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -5,65 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <memory>
 
 #include "core/app.h"
 #include "core/game_data.h"
-#include "core/game_host.h"
 #include "core/user_data.h"
-#include "engine/log.h"
 #include "frontend/end_screen.h"
 #include "frontend/loading.h"
-#include "frontend/music_manager.h"
 #include "gameplay/game.h"
 #include "gameplay/score_panel.h"
 #include "hazards/level.h"
 #include "replay/dismount_data.h"
-#include "support/temp_dir.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
-#include "ui/test_driver.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct EndToEndTest : ::testing::Test {
-  testing_support::TempDir dir{"end-to-end"};
-  engine::ManualClock clock;
-  std::unique_ptr<GameHost> host;
-  std::unique_ptr<ui::TestDriver> driver;
-
-  void SetUp() override {
-    engine::log::resetOnce();
-    App::ResetForTests();
-    Game::Clear();
-    Game::_dollName.clear();
-    Game::SeedForTests = 7;  // the same crash every time
-    host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
-    driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);
-  }
-  void TearDown() override {
-    driver.reset();
-    host.reset();
-    MusicManager::ResetForTests();
-    Game::Clear();
-    Game::SeedForTests.reset();
-    App::ResetForTests();
-  }
-  engine::Engine& engine() { return host->engine(); }
-  // Frames until the condition holds; false when `limit` seconds of real time pass first.
-  bool runUntil(const std::function<bool()>& done, double limit) {
-    for (double t = 0; t < limit; t += kFrame) {
-      if (done()) return true;
-      driver->frames(1);
-    }
-    return done();
-  }
-  bool inScene(const std::string& name) {
-    return engine().activeSceneName() == name && !Loading::IsVisible() && engine().pendingScene().empty();
-  }
+struct EndToEndTest : whole_game_test::WholeGameTest {
+  EndToEndTest() : WholeGameTest("end-to-end") {}
 };
 
 }  // namespace

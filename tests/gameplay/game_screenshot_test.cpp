@@ -5,55 +5,27 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <memory>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "core/app.h"
-#include "core/game_host.h"
 #include "core/user_data.h"
-#include "engine/log.h"
 #include "frontend/end_screen.h"
 #include "frontend/loading.h"
-#include "frontend/music_manager.h"
 #include "gameplay/doll.h"
 #include "gameplay/game.h"
 #include "io/atomic_file.h"
 #include "render/png.h"
 #include "render/window.h"
-#include "support/temp_dir.h"
 #include "ui/rect_transform.h"
-#include "ui/test_driver.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+struct GameScreenshotTest : whole_game_test::WholeGameTest {
+  GameScreenshotTest() : WholeGameTest("game-shots") {}
 
-struct GameScreenshotTest : ::testing::Test {
-  testing_support::TempDir dir{"game-shots"};
-  engine::ManualClock clock;
-  std::unique_ptr<GameHost> host;
-  std::unique_ptr<ui::TestDriver> driver;
-
-  void SetUp() override {
-    engine::log::resetOnce();
-    App::ResetForTests();
-    Game::Clear();
-    host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
-    driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);
-  }
-  void TearDown() override {
-    driver.reset();
-    host.reset();
-    MusicManager::ResetForTests();
-    Game::Clear();
-    Game::_dollName.clear();
-    App::ResetForTests();
-  }
-  engine::Engine& engine() { return host->engine(); }
-  bool runUntil(const std::function<bool()>& done, double limit) {
-    for (double t = 0; t < limit && !done(); t += kFrame) driver->frames(1);
-    return done();
-  }
   // Saves the last frame and returns it decoded.
   std::optional<render::Image> shot(const std::string& name) {
     std::filesystem::path p = dir / (name + ".png");
@@ -89,7 +61,6 @@ TEST_F(GameScreenshotTest, AimingTheCrashAndTheResults) {
   host->start("Game");
   ASSERT_TRUE(runUntil([&] { return Game::Instanse && !Loading::IsVisible(); }, 5));
   Game& game = *Game::Instanse.get();
-  engine().random().setSeed(7);
   driver->seconds(6.0);  // the HUD is in and the goal banner has gone
 
   auto aim = shot("game_aiming");
@@ -99,7 +70,7 @@ TEST_F(GameScreenshotTest, AimingTheCrashAndTheResults) {
   EXPECT_LT(play.b, 0.35f);
 
   ASSERT_TRUE(driver->press("GameHud/Play"));
-  driver->seconds(0.45);
+  driver->seconds(game_tuning::kChargeSeconds);  // the bar at its top: full power
   ASSERT_TRUE(driver->release("GameHud/Play"));
   ASSERT_TRUE(game.IsRunning());
   // Mid-run: the doll has left the vehicle and is tumbling through the course.

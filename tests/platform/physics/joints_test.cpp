@@ -5,34 +5,41 @@
 using namespace physics_test;
 using physics::BodyType;
 
+// A yielding joint (force-capped, for vehicle parts that bend before they go) must break and hold
+// at the same forces as a rigid one.
 TEST_F(PhysicsTest, FixedJointBreaksAboveItsForceAndTheHookGetsThatForce) {
   struct Case {
     float breakForce;
     bool breaks;
   } cases[] = {{5, true}, {9, true}, {11, false}, {physics::Joint::kUnbreakable, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.breakForce);
-    // A body of mass 1 held in the world: the weld carries its weight, 9.81.
-    GameObject& g = box("held", {0, 5}, {1, 1});
-    auto& rec = g.addComponent<Recorder>();
-    auto& joint = g.addComponent<physics::FixedJoint>();
-    joint.setBreakForce(c.breakForce);
-    engine::Handle<physics::FixedJoint> h(&joint);
-    steps(10);
-    if (c.breaks) {
-      EXPECT_FALSE(h);
-      ASSERT_EQ(rec.breaks.size(), 1u);
-      EXPECT_GT(rec.breaks[0], c.breakForce);
-      EXPECT_NEAR(rec.breaks[0], 9.81f, 0.5f);
-      EXPECT_LT(g.transform().position().y, 4.9f);  // falling
-    } else {
-      EXPECT_TRUE(h);
-      EXPECT_TRUE(rec.breaks.empty());
-      EXPECT_NEAR(g.transform().position().y, 5.0f, 0.01f);
-      EXPECT_NEAR(joint.currentForce(), 9.81f, 0.5f);
+  for (bool yielding : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.breakForce);
+      SCOPED_TRACE(yielding ? "yielding" : "rigid");
+      // A body of mass 1 held in the world: the weld carries its weight, 9.81.
+      GameObject& g = box("held", {0, 5}, {1, 1});
+      auto& rec = g.addComponent<Recorder>();
+      auto& joint = g.addComponent<physics::FixedJoint>();
+      joint.setBreakForce(c.breakForce);
+      joint.setYielding(yielding);
+      engine::Handle<physics::FixedJoint> h(&joint);
+      steps(10);
+      if (c.breaks) {
+        EXPECT_FALSE(h);
+        ASSERT_EQ(rec.breaks.size(), 1u);
+        EXPECT_GT(rec.breaks[0], c.breakForce);
+        // A yielding joint never carries more than its cap, so it reports the force it gave way at.
+        EXPECT_NEAR(rec.breaks[0], yielding ? c.breakForce : 9.81f, 0.5f);
+        EXPECT_LT(g.transform().position().y, 4.9f);  // falling
+      } else {
+        EXPECT_TRUE(h);
+        EXPECT_TRUE(rec.breaks.empty());
+        EXPECT_NEAR(g.transform().position().y, 5.0f, 0.01f);
+        EXPECT_NEAR(joint.currentForce(), 9.81f, 0.5f);
+      }
+      engine.destroy(&g);
+      steps(1);
     }
-    engine.destroy(&g);
-    steps(1);
   }
 }
 

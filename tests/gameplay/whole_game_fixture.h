@@ -1,0 +1,65 @@
+// The whole game headless on its own resources, an injected clock and a fresh data folder, driven
+// through the interface test driver. Runs are seeded so the same crash happens every time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/app.h"
+#include "core/game_host.h"
+#include "engine/log.h"
+#include "frontend/loading.h"
+#include "frontend/music_manager.h"
+#include "gameplay/game.h"
+#include "support/temp_dir.h"
+#include "ui/test_driver.h"
+
+namespace whole_game_test {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr uint32_t kRunSeed = 7;
+
+struct WholeGameTest : ::testing::Test {
+  explicit WholeGameTest(const char* folder) : dir(folder) {}
+
+  testing_support::TempDir dir;
+  engine::ManualClock clock;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<ui::TestDriver> driver;
+
+  void SetUp() override {
+    engine::log::resetOnce();
+    App::ResetForTests();
+    Game::Clear();
+    Game::_dollName.clear();
+    Game::SeedForTests = kRunSeed;
+    host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
+    driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);
+  }
+  void TearDown() override {
+    driver.reset();
+    host.reset();
+    MusicManager::ResetForTests();
+    Game::Clear();
+    Game::_dollName.clear();
+    Game::SeedForTests.reset();
+    App::ResetForTests();
+  }
+  engine::Engine& engine() { return host->engine(); }
+  // Frames until the condition holds; false when `limit` seconds of frames pass first.
+  bool runUntil(const std::function<bool()>& done, double limit) {
+    for (double t = 0; t < limit; t += kFrame) {
+      if (done()) return true;
+      driver->frames(1);
+    }
+    return done();
+  }
+  bool inScene(const std::string& name) {
+    return engine().activeSceneName() == name && !Loading::IsVisible() && engine().pendingScene().empty();
+  }
+};
+
+}  // namespace whole_game_test
