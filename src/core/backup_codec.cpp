@@ -5,6 +5,7 @@
 #include "editor/custom_level.h"
 #include "editor/custom_level_codec.h"
 #include "io/nrbf_collections.h"
+#include "io/nrbf_records.h"
 #include "replay/replay.h"
 #include "replay/replay_data_codec.h"
 
@@ -86,15 +87,10 @@ void writeBackup(Writer& w, const Backup& b) {
     w.single(b.GoalValue());
     w.int32(b.PlayedTime());
     writeTextMap(w, s.itemBuyStatus, b.ItemBuyStatus(), [](Writer& out, bool owned) { out.boolean(owned); });
-    const auto* levels = &b.Customlevels();
-    io::nrbf::writeList(w, s.customlevels, levels->size(), [&w, levels](size_t i) {
-      if (const CustomLevel* level = (*levels)[i].get()) w.reference([&w, level] { CustomLevelCodec::Write(w, *level); });
-      else w.nullValue();
-    });
+    io::nrbf::writeRecordList(w, s.customlevels, b.Customlevels(), &CustomLevelCodec::Write);
     writeTextMap(w, s.levelsRecords, b.LevelsRecords(), [](Writer& out, int32_t record) { out.int32(record); });
     writeTextMap(w, s.replays, b.Replays(), [](Writer& out, const std::shared_ptr<Replay>& replay) {
-      if (const Replay* r = replay.get()) out.reference([&out, r] { ReplayDataCodec::WriteReplay(out, *r); });
-      else out.nullValue();
+      io::nrbf::writeReferenceOrNull(out, replay.get(), &ReplayDataCodec::WriteReplay);
     });
     writeTextMap(w, s.replaysData, b.ReplaysData(), [](Writer& out, const DismountData& data) {
       out.reference([&out, d = &data] { ReplayDataCodec::WriteDismountData(out, *d); });
@@ -121,9 +117,7 @@ std::shared_ptr<Backup> readBackup(const Graph& g, Value v) {
   auto b = std::make_shared<Backup>(o.int32("Coins", 0), o.int32("GoalIndex", 0), o.single("GoalValue", 0),
                                     o.int32("PlayedTime", 0));
   readTextMap(g, o["ItemBuyStatus"], s.itemBuyStatus, b->ItemBuyStatus(), [&g](Value x) { return g.boolean(x); });
-  // Null slots hold nothing: they are skipped, so no consumer meets a null level.
-  for (Value level : io::nrbf::listItems(g, o["Customlevels"], s.customlevels))
-    if (!level.isNull()) b->Customlevels().push_back(CustomLevelCodec::Read(g, level));
+  io::nrbf::readRecordList(g, o["Customlevels"], s.customlevels, b->Customlevels(), &CustomLevelCodec::Read);
   readTextMap(g, o["LevelsRecords"], s.levelsRecords, b->LevelsRecords(), [&g](Value x) { return g.int32(x); });
   readTextMap(g, o["Replays"], s.replays, b->Replays(), [&g](Value x) { return ReplayDataCodec::ReadReplay(g, x); });
   readTextMap(g, o["ReplaysData"], s.replaysData, b->ReplaysData(), [&g](Value x) {
@@ -139,11 +133,7 @@ std::shared_ptr<Backup> readBackup(const Graph& g, Value v) {
 }  // namespace
 
 std::optional<std::string> BackupCodec::Encode(const Backup& backup, std::string* error) {
-  Writer w(kRecordsLibrary);
-  writeBackup(w, backup);
-  auto bytes = w.finish();
-  if (!bytes && error) *error = w.error();
-  return bytes;
+  return io::nrbf::encode(kRecordsLibrary, error, [&backup](Writer& w) { writeBackup(w, backup); });
 }
 
 std::shared_ptr<Backup> BackupCodec::Decode(std::string_view bytes, std::string* error) {

@@ -1,6 +1,7 @@
 #include "editor/custom_level_codec.h"
 
 #include "io/nrbf_collections.h"
+#include "io/nrbf_records.h"
 
 namespace {
 
@@ -101,15 +102,12 @@ void CustomLevelCodec::Write(Writer& w, const CustomLevel& level) {
   const Shapes& s = shapes();
   w.object(s.level, [&] {
     w.string(level.Name);
-    if (level.Image) w.reference([&w, image = level.Image] { w.primitiveArray<uint8_t>(*image); });
-    else w.nullValue();
+    io::nrbf::writeReferenceOrNull(w, level.Image.get(), [](Writer& out, const std::vector<uint8_t>& image) {
+      out.primitiveArray<uint8_t>(image);
+    });
     w.dateTime(level.Time);
     writeVector(w, s.vector3, level.StickmanZonePosition);
-    const auto* items = &level.LevelItemsInfo;
-    io::nrbf::writeList(w, s.items, items->size(), [&w, items](size_t i) {
-      if (const LevelItemInfo* item = (*items)[i].get()) w.reference([&w, item] { writeItem(w, *item); });
-      else w.nullValue();
-    });
+    io::nrbf::writeRecordList(w, s.items, level.LevelItemsInfo, writeItem);
     w.boolean(level.IsValid);
     writeVector(w, s.vector3, level.CameraPosition);
     w.single(level.CameraOrtho);
@@ -126,9 +124,7 @@ std::shared_ptr<CustomLevel> CustomLevelCodec::Read(const Graph& g, Value v) {
     level->Image = std::make_shared<const std::vector<uint8_t>>(g.primitives<uint8_t>(image));
   level->Time = o.dateTime("Time", level->Time);
   level->StickmanZonePosition = readVector(g, o["StickmanZonePosition"], level->StickmanZonePosition);
-  // Null slots in a list hold nothing: they are skipped, so no consumer meets a null item.
-  for (Value item : io::nrbf::listItems(g, o["LevelItemsInfo"], s.items))
-    if (!item.isNull()) level->LevelItemsInfo.push_back(readItem(g, item));
+  io::nrbf::readRecordList(g, o["LevelItemsInfo"], s.items, level->LevelItemsInfo, readItem);
   level->IsValid = o.boolean("IsValid", level->IsValid);
   level->CameraPosition = readVector(g, o["CameraPosition"], level->CameraPosition);
   level->CameraOrtho = o.single("CameraOrtho", level->CameraOrtho);
@@ -136,11 +132,7 @@ std::shared_ptr<CustomLevel> CustomLevelCodec::Read(const Graph& g, Value v) {
 }
 
 std::optional<std::string> CustomLevelCodec::Encode(const CustomLevel& level, std::string* error) {
-  Writer w(kRecordsLibrary);
-  Write(w, level);
-  auto bytes = w.finish();
-  if (!bytes && error) *error = w.error();
-  return bytes;
+  return io::nrbf::encode(kRecordsLibrary, error, [&level](Writer& w) { Write(w, level); });
 }
 
 std::shared_ptr<CustomLevel> CustomLevelCodec::Decode(std::string_view bytes, std::string* error) {

@@ -4,6 +4,7 @@
 
 #include "editor/custom_level_codec.h"
 #include "io/nrbf_collections.h"
+#include "io/nrbf_records.h"
 
 namespace {
 
@@ -146,18 +147,9 @@ void ReplayDataCodec::AddClasses(io::nrbf::KnownClasses& known) {
 void ReplayDataCodec::WriteReplay(Writer& w, const Replay& replay) {
   const Shapes& s = shapes();
   w.object(s.replay, [&] {
-    const auto* curves = &replay.Curves;
-    io::nrbf::writeList(w, s.curves, curves->size(), [&w, curves](size_t i) {
-      if (const ReplayCurve* c = (*curves)[i].get()) w.reference([&w, c] { writeCurve(w, *c); });
-      else w.nullValue();
-    });
-    const auto* events = &replay.Events;
-    io::nrbf::writeList(w, s.events, events->size(), [&w, events](size_t i) {
-      if (const ReplayEvent* e = (*events)[i].get()) w.reference([&w, e] { writeEvent(w, *e); });
-      else w.nullValue();
-    });
-    if (const ::CustomLevel* level = replay.CustomLevel.get()) w.reference([&w, level] { CustomLevelCodec::Write(w, *level); });
-    else w.nullValue();
+    io::nrbf::writeRecordList(w, s.curves, replay.Curves, writeCurve);
+    io::nrbf::writeRecordList(w, s.events, replay.Events, writeEvent);
+    io::nrbf::writeReferenceOrNull(w, replay.CustomLevel.get(), &CustomLevelCodec::Write);
   });
 }
 
@@ -166,11 +158,8 @@ std::shared_ptr<Replay> ReplayDataCodec::ReadReplay(const Graph& g, Value v) {
   const Shapes& s = shapes();
   ObjectView o(g, v, kReplayClass);
   auto replay = std::make_shared<Replay>();
-  // Null slots in a list hold nothing: they are skipped, so no consumer meets a null curve or event.
-  for (Value c : io::nrbf::listItems(g, o["Curves"], s.curves))
-    if (!c.isNull()) replay->Curves.push_back(readCurve(g, c));
-  for (Value e : io::nrbf::listItems(g, o["Events"], s.events))
-    if (!e.isNull()) replay->Events.push_back(readEvent(g, e));
+  io::nrbf::readRecordList(g, o["Curves"], s.curves, replay->Curves, readCurve);
+  io::nrbf::readRecordList(g, o["Events"], s.events, replay->Events, readEvent);
   if (Value level = o["CustomLevel"]; !level.isMissing()) replay->CustomLevel = CustomLevelCodec::Read(g, level);
   return replay;
 }
@@ -220,15 +209,13 @@ std::shared_ptr<DismountData> ReplayDataCodec::ReadDismountData(const Graph& g, 
 }
 
 std::optional<std::string> ReplayDataCodec::EncodeReplay(const Replay& replay, std::string* error) {
-  Writer w(kRecordsLibrary);
-  // A key takes 17 bytes (its struct record and two Singles); curves and events a few dozen.
-  size_t keys = 0;
-  for (const auto& c : replay.Curves) keys += c ? c->Keys.size() : 0;
-  w.reserve(17 * keys + 64 * (replay.Curves.size() + replay.Events.size()) + 4096);
-  WriteReplay(w, replay);
-  auto bytes = w.finish();
-  if (!bytes && error) *error = w.error();
-  return bytes;
+  return io::nrbf::encode(kRecordsLibrary, error, [&replay](Writer& w) {
+    // A key takes 17 bytes (its struct record and two Singles); curves and events a few dozen.
+    size_t keys = 0;
+    for (const auto& c : replay.Curves) keys += c ? c->Keys.size() : 0;
+    w.reserve(17 * keys + 64 * (replay.Curves.size() + replay.Events.size()) + 4096);
+    WriteReplay(w, replay);
+  });
 }
 
 std::shared_ptr<Replay> ReplayDataCodec::DecodeReplay(std::string_view bytes, std::string* error) {
@@ -236,11 +223,7 @@ std::shared_ptr<Replay> ReplayDataCodec::DecodeReplay(std::string_view bytes, st
 }
 
 std::optional<std::string> ReplayDataCodec::EncodeDismountData(const DismountData& data, std::string* error) {
-  Writer w(kRecordsLibrary);
-  WriteDismountData(w, data);
-  auto bytes = w.finish();
-  if (!bytes && error) *error = w.error();
-  return bytes;
+  return io::nrbf::encode(kRecordsLibrary, error, [&data](Writer& w) { WriteDismountData(w, data); });
 }
 
 std::shared_ptr<DismountData> ReplayDataCodec::DecodeDismountData(std::string_view bytes, std::string* error) {
