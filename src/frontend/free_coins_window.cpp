@@ -9,15 +9,17 @@
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "frontend/dynamic_text.h"
+#include "frontend/popup_window.h"
 #include "frontend/window_wallet.h"
 #include "services/ads_bridge.h"
 #include "tween/transform_tweens.h"
 #include "tween/tween.h"
 #include "ui/button.h"
 #include "ui/image.h"
-#include "ui/tweener.h"
 
 namespace {
+
+constexpr const char* kOwner = "Free-coins";
 
 template <class T>
 void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Handle<T>& out) {
@@ -26,32 +28,13 @@ void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Hand
   if (!out) engine::log::warn("Free-coins template: \"{}\" lacks the expected component", path);
 }
 
-void readEase(const nlohmann::json& f, const char* key, tween::Ease& out) {
-  std::string name = engine::get<std::string>(f, key, "");
-  if (name.empty()) return;
-  if (auto e = ui::easeByName(name)) out = *e;
-  else engine::log::warn("Free-coins template: unknown easing \"{}\" for {}", name, key);
-}
-
-tween::Tween fadeTo(ui::Image* image, engine::Color to, float seconds) {
-  engine::Handle<ui::Image> h(image);
-  return tween::to<engine::Color>(
-             tween::Target(image, "color"), [h] { return h ? h->color : engine::Color{}; },
-             [h](const engine::Color& c) {
-               if (h) h->color = c;
-             },
-             to, seconds)
-      .setEase(tween::Ease::Linear)
-      .setUpdate(tween::UpdateKind::RealTime);
-}
-
 }  // namespace
 
 void FreeCoinsWindow::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "showTime", _showTime);
   engine::read(f, "hideTime", _hideTime);
-  readEase(f, "showType", _showType);
-  readEase(f, "hideType", _hideType);
+  popup_window::ReadEase(f, "showType", _showType, kOwner);
+  popup_window::ReadEase(f, "hideType", _hideType, kOwner);
   auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
   std::string watch = path("watchButton"), cancel = path("cancelButton"), coins = path("coinsText"), black = path("black");
   ctx.later([=, this, &ctx] {
@@ -93,27 +76,18 @@ void FreeCoinsWindow::Show(std::function<void()> onSuccess) {
   engine::Transform& t = transform();
   t.setLocalScale({0, 0, 1});
   tween::scaleLocal(t, {1, 1, 1}, _showTime).setEase(_showType).setUpdate(tween::UpdateKind::RealTime);
-  if (ui::Image* black = _black.get()) {
-    black->gameObject().setActive(true);
-    black->color = {_blackColor.r, _blackColor.g, _blackColor.b, 0};
-    fadeTo(black, _blackColor, _showTime);
-  }
+  popup_window::ShowOverlay(_black.get(), _blackColor, _showTime);
   if (DynamicText* coins = _coinsText.get()) coins->Clear(OfferedCoins(App::UserData().GoalIndex().Value()));
 }
 
 void FreeCoinsWindow::Hide() {
   if (!IsVisible || tween::isTweening(&transform())) return;
   IsVisible = false;
-  engine::Handle<FreeCoinsWindow> self(this);
-  engine::Handle<ui::Image> black = _black;
   tween::scaleLocal(transform(), {0, 0, 1}, _hideTime)
       .setEase(_hideType)
       .setUpdate(tween::UpdateKind::RealTime)
-      .onComplete([self, black] {
-        if (self) self->gameObject().setActive(false);
-        if (black) black->gameObject().setActive(false);
-      });
-  if (ui::Image* b = black.get()) fadeTo(b, {_blackColor.r, _blackColor.g, _blackColor.b, 0}, _hideTime);
+      .onComplete(popup_window::DeactivateWhenClosed(*this, _black));
+  popup_window::HideOverlay(_black.get(), _blackColor, _hideTime);
 }
 
 void FreeCoinsWindow::Watch() {

@@ -10,6 +10,7 @@
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/templates.h"
+#include "frontend/popup_window.h"
 #include "frontend/scroll_element.h"
 #include "frontend/sl.h"
 #include "tween/tween.h"
@@ -20,11 +21,11 @@
 #include "ui/rect_transform.h"
 #include "ui/scroll_rect.h"
 #include "ui/text.h"
-#include "ui/tweener.h"
 
 namespace {
 
 constexpr const char* kGrow = "grow";
+constexpr const char* kOwner = "Selection window";
 
 // What each kind lists and how its header looks.
 struct Kind {
@@ -67,33 +68,14 @@ void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Hand
   if (!out) engine::log::warn("Selection window template: \"{}\" lacks the expected component", path);
 }
 
-void readEase(const nlohmann::json& f, const char* key, tween::Ease& out) {
-  std::string name = engine::get<std::string>(f, key, "");
-  if (name.empty()) return;
-  if (auto e = ui::easeByName(name)) out = *e;
-  else engine::log::warn("Selection window template: unknown easing \"{}\" for {}", name, key);
-}
-
-tween::Tween fadeTo(ui::Image* image, engine::Color to, float seconds) {
-  engine::Handle<ui::Image> h(image);
-  return tween::to<engine::Color>(
-             tween::Target(image, "color"), [h] { return h ? h->color : engine::Color{}; },
-             [h](const engine::Color& c) {
-               if (h) h->color = c;
-             },
-             to, seconds)
-      .setEase(tween::Ease::Linear)
-      .setUpdate(tween::UpdateKind::RealTime);
-}
-
 }  // namespace
 
 void Window::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "cellTemplate", _cellTemplate);
   engine::read(f, "showTime", _showTime);
   engine::read(f, "hideTime", _hideTime);
-  readEase(f, "showType", _showType);
-  readEase(f, "hideType", _hideType);
+  popup_window::ReadEase(f, "showType", _showType, kOwner);
+  popup_window::ReadEase(f, "hideType", _hideType, kOwner);
   auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
   std::string grid = path("gridLayoutGroupContent"), header = path("headerPanel"), title = path("title"),
               close = path("closeButton"), scroll = path("scrollRect"), content = path("content"), black = path("black");
@@ -203,11 +185,7 @@ void Window::Show(WindowType type, engine::Vec2 initPosition) {
   t->setLocalScale({0, 0, 1});
   t->setLocalPosition(from);
 
-  if (ui::Image* black = _black.get()) {
-    black->gameObject().setActive(true);
-    black->color = {_blackColor.r, _blackColor.g, _blackColor.b, 0};
-    fadeTo(black, _blackColor, _showTime);
-  }
+  popup_window::ShowOverlay(_black.get(), _blackColor, _showTime);
   if (ui::GridLayoutGroup* grid = gridLayoutGroupContent.get()) {
     grid->setEnabled(false);
     grid->setEnabled(true);
@@ -221,8 +199,6 @@ void Window::Hide() {
   engine::Vec3 from = t->localPosition();
   engine::Vec3 to = localPointOf(_initPosition);
   float fromScale = t->localScale().x;
-  engine::Handle<Window> self(this);
-  engine::Handle<ui::Image> black = _black;
   tween::fromTo<float>(
       tween::Target(t, kGrow),
       [t, from, to, fromScale](const float& k) {
@@ -233,11 +209,8 @@ void Window::Hide() {
       0.0f, 1.0f, _hideTime)
       .setEase(_hideType)
       .setUpdate(tween::UpdateKind::RealTime)
-      .onComplete([self, black] {
-        if (self) self->gameObject().setActive(false);
-        if (black) black->gameObject().setActive(false);
-      });
-  if (ui::Image* b = black.get()) fadeTo(b, {_blackColor.r, _blackColor.g, _blackColor.b, 0}, _hideTime);
+      .onComplete(popup_window::DeactivateWhenClosed(*this, _black));
+  popup_window::HideOverlay(_black.get(), _blackColor, _hideTime);
   if (_type == WindowType::Props) takePropsSnapshot();
 }
 
