@@ -68,7 +68,9 @@ std::string Goal::BuildDescription() const {
       text = joined({Sl::GetValue("Reach"), a, Sl::GetValue("Scores", amount_), Sl::GetValue("Alive")});
       break;
     case GoalType::Meters:
-      text = joined({Sl::GetValue("Meters"), a, Sl::GetValue("Meters", amount_)});
+      // "Meters" is the counted word ("meters,meter,meters"), so the verb has its own key: one
+      // key for both would show its forms, commas and all, in front of the number.
+      text = joined({Sl::GetValue("Travel"), a, Sl::GetValue("Meters", amount_)});
       break;
   }
   if (inOneDismount_) text = Sl::GetValue("Mission: ") + " " + text;

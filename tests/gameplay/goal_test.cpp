@@ -52,8 +52,8 @@ TEST_F(GoalTest, TheDescriptionFollowsTheTypeWithPluralForms) {
       {GoalType::Arrows, 11, false, "", "Take arrows 11 times"},
       {GoalType::Saws, 101, true, "", "Mission: Touch saws 101 time"},
       {GoalType::ScoreAlive, 1000, false, "", "Reach 1000 points and keep the head"},
-      // Without a text the key shows; "Meters" serves as the label and as the counted word.
-      {GoalType::Meters, 45, false, "", "Meters 45 Meters"},
+      // Without a text the key shows: the verb and the counted word have keys of their own.
+      {GoalType::Meters, 45, false, "", "Travel 45 Meters"},
   };
   for (const Case& c : cases) {
     Goal goal(110, c.type, c.amount, c.once, c.additional);
