@@ -162,11 +162,14 @@ def templates():
         obj("flame", [sprite("polygon", None, "#FFB23A", 5, points=[[0, 0.1], [0.35, 0], [0, -0.1]])],
             position=[0.5, 0]),
         blast(scale=0.8)], layer=12)
+    # The bullet flies on its body's velocity from the shot: a ricochet mirrors the velocity the
+    # body had, so a bullet carried along by its transform (velocity zero) would stop dead at the
+    # ground instead of glancing off it.
     t["Bullet"] = obj("Bullet", [
         sprite("capsule", [0.4, 0.14], "#E3C46A", 6),
         {"type": "Body", "mass": 0.2, "useGravity": False},
         {"type": "CircleCollider", "radius": 0.1},
-        {"type": "Arrow", "speed": 80, "isMoveRid": False, "damageMultiplier": 0.5, "forceMultiplier": 0.3},
+        {"type": "Arrow", "speed": 80, "isMoveRid": True, "damageMultiplier": 0.5, "forceMultiplier": 0.3},
         {"type": "BouncingBullet", "blowParticles": "Blast", "sound": "Blast", "blowForce": 30, "blowRadius": 2},
         audio("ricochet_1", 0.6)], [blast("explosion_2", 0.4)], layer=13)
     t["Cartouche"] = obj("Cartouche", [
