@@ -49,9 +49,9 @@ void showRow(ui::Text* caption, ui::Text* value, bool on) {
   if (value) value->gameObject().setActive(on);
 }
 
-// "<score> (<n> <plural of key for n>)" with `gap` between the count and its word.
-std::string counted(int score, int n, const std::string& key, const char* open = " (", const char* gap = " ") {
-  return std::to_string(score) + open + std::to_string(n) + gap + Sl::GetValue(key, n) + ")";
+// "<score> (<n> <plural of key for n>)"; `open` may add a mark before the count ("~ ").
+std::string counted(int score, int n, const std::string& key, const char* open = " (") {
+  return std::to_string(score) + open + std::to_string(n) + " " + Sl::GetValue(key, n) + ")";
 }
 
 // Slides an interface object from home + offset back home after `delay`, over a random time;
@@ -93,7 +93,7 @@ void EndScreen::showStats(Doll* doll, Vehicle* vehicle, const std::map<ScoreType
   int bones = doll ? doll->TotalBoneBreaksCount : 0;
   setText(_statsTexts.Damage(), std::to_string(scoreOf(scores, ScoreType::Regular)));
   setText(_statsTexts.AirTime(), counted(scoreOf(scores, ScoreType::Air), airSeconds, "Seconds", " (~ "));
-  setText(_statsTexts.Flips(), counted(scoreOf(scores, ScoreType::Flip), flips, "Flips", " (", "  "));
+  setText(_statsTexts.Flips(), counted(scoreOf(scores, ScoreType::Flip), flips, "Flips"));
   setText(_statsTexts.BoneBreaking(), counted(scoreOf(scores, ScoreType::BoneBreak), bones, "Times"));
 
   // Only a doll with a tear-blood effect can lose limbs.

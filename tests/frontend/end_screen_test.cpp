@@ -172,7 +172,7 @@ TEST_F(EndScreenTest, TheStatisticsShowEachScoreWithItsCount) {
     const EndScreen::StatsTexts& s = screen_->_statsTexts;
     EXPECT_EQ(text(s.Damage()), "1200");
     EXPECT_EQ(text(s.AirTime()), "300 (~ 2 seconds)");
-    EXPECT_EQ(text(s.Flips()), "200 (1  flip)");
+    EXPECT_EQ(text(s.Flips()), "200 (1 flip)");
     EXPECT_EQ(text(s.BoneBreaking()), "450 (3 times)");
     EXPECT_EQ(shown(s.Dismemberment()), c.canTear);
     EXPECT_EQ(shown(s.DismembermentText()), c.canTear);
@@ -188,6 +188,34 @@ TEST_F(EndScreenTest, TheStatisticsShowEachScoreWithItsCount) {
     SetUp();
     kart = engine().instantiate("VehiclesRuvo/GoKart", engine().find("Run"))->getComponent<Vehicle>();
     cases[1].vehicle = nullptr;
+  }
+}
+
+TEST_F(EndScreenTest, EachCountReadsWithOneBlankAndItsSingularOrPlural) {
+  struct Case {
+    int n;
+    const char *air, *flips, *bones, *torn;
+  } cases[] = {
+      {0, "10 (~ 0 seconds)", "20 (0 flips)", "30 (0 times)", "40 (0 parts)"},
+      {1, "10 (~ 1 second)", "20 (1 flip)", "30 (1 time)", "40 (1 part)"},
+      {2, "10 (~ 2 seconds)", "20 (2 flips)", "30 (2 times)", "40 (2 parts)"},
+  };
+  const std::vector<std::string> limbs = {"armLL", "legRL"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    doll_->TotalAirTime = static_cast<float>(c.n);
+    doll_->TotalFlipCount = c.n;
+    doll_->TotalBoneBreaksCount = c.n;
+    doll_->TearedParts.assign(limbs.begin(), limbs.begin() + c.n);
+    doll_->TearBloodTemplate = "Effects/TearBlood";
+    score({{ScoreType::Air, 10}, {ScoreType::Flip, 20}, {ScoreType::BoneBreak, 30}, {ScoreType::Dismembered, 40}});
+    show(nullptr, nullptr, false, nullptr, false);
+    const EndScreen::StatsTexts& s = screen_->_statsTexts;
+    EXPECT_EQ(text(s.AirTime()), c.air);
+    EXPECT_EQ(text(s.Flips()), c.flips);
+    EXPECT_EQ(text(s.BoneBreaking()), c.bones);
+    EXPECT_EQ(text(s.Dismemberment()), c.torn);
+    SetUp();
   }
 }
 

@@ -50,7 +50,8 @@ class WindowsTest : public ::testing::Test {
   }
 
   // (Re)starts the game on a resources folder, as a fresh install: a new data folder and hub.
-  void start(const std::filesystem::path& resources, bool withWindow = false) {
+  // The screen (and the window, when asked for) is width x height pixels.
+  void start(const std::filesystem::path& resources, bool withWindow = false, int width = 1920, int height = 1080) {
     stop();
     engine::log::resetOnce();
     App::ResetForTests();
@@ -60,9 +61,9 @@ class WindowsTest : public ::testing::Test {
     prefs::openStore(dataDir_ / "prefs.json");
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.resourcesDir = resources.string(), .clock = &clock_});
     if (withWindow)
-      window_ = std::make_unique<render::Window>(*engine_, render::WindowConfig{.width = 1920, .height = 1080, .headless = true});
+      window_ = std::make_unique<render::Window>(*engine_, render::WindowConfig{.width = width, .height = height, .headless = true});
     else
-      engine_->setScreenSize(1920, 1080);
+      engine_->setScreenSize(width, height);
     tweens_ = std::make_unique<tween::Tweens>(*engine_);
     world_ = std::make_unique<physics::World>(*engine_);
     ui_ = std::make_unique<ui::UiSystem>(*engine_);

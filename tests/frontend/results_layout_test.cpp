@@ -1,0 +1,259 @@
+// The results screen as the player sees it at the end of a run, drawn at three screen shapes
+// (16:9, 4:3, 19.5:9): with the score, the wallet, the end text and the replay button of the game
+// scene around it, nothing overlaps, nothing leaves the screen and every text stays in its box.
+// Texts are checked where their letters land (laid out with the window's fonts as the text draws
+// itself), panels and buttons by their rectangles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frontend/end_screen.h"
+#include "frontend/windows_fixture.h"
+#include "gameplay/doll.h"
+#include "gameplay/game.h"
+#include "gameplay/goal.h"
+#include "gameplay/run_hooks.h"
+#include "gameplay/score_panel.h"
+#include "gameplay/vehicle.h"
+#include "meta/gui_shop.h"
+#include "render/text_renderer.h"
+#include "ui/rich_text.h"
+#include "ui/text_layout.h"
+
+namespace windows_test {
+namespace {
+
+struct ResultsRun : engine::Component, GameHooks {
+  ::ScorePanel* panel = nullptr;
+  ::Vehicle* Vehicle() const override { return nullptr; }
+  const ::Goal* Goal() const override { return nullptr; }
+  ::ScorePanel* ScorePanel() const override { return panel; }
+  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
+  std::vector<std::shared_ptr<const DollPose>> poses;
+};
+
+// A rectangle on screen in pixels, y down.
+struct Box {
+  std::string name;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+bool overlap(const Box& a, const Box& b) {
+  constexpr float kTouch = 0.5f;  // edges that meet are fine
+  return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kTouch && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kTouch;
+}
+
+bool inside(const Box& inner, const Box& outer, float slack) {
+  return inner.x0 >= outer.x0 - slack && inner.y0 >= outer.y0 - slack && inner.x1 <= outer.x1 + slack &&
+         inner.y1 <= outer.y1 + slack;
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << b.name << " [" << b.x0 << ", " << b.y0 << " .. " << b.x1 << ", " << b.y1 << "]";
+}
+
+// The rectangle of an interface object on screen (scale and position of the last layout).
+Box rectBox(engine::GameObject& g) {
+  ui::RectTransform* rt = ui::rectOf(g);
+  Box b{g.name()};
+  if (!rt) return b;
+  render::Rect r = rt->rect();
+  engine::Vec2 a = rt->localToScreen({r.x, r.y}), c = rt->localToScreen({r.x + r.w, r.y + r.h});
+  b.x0 = std::min(a.x, c.x), b.x1 = std::max(a.x, c.x), b.y0 = std::min(a.y, c.y), b.y1 = std::max(a.y, c.y);
+  return b;
+}
+
+// Where a text's lines land on screen: wrapped, aligned and shrunk to fit as the text lays itself
+// out when drawn, measured with the window's fonts.
+Box inkBox(const ui::Text& t, render::TextRenderer& fonts) {
+  Box box = rectBox(const_cast<engine::GameObject&>(t.gameObject()));
+  box.name = t.gameObject().name() + " \"" + t.text + "\"";
+  float scale = (box.x1 - box.x0) / std::max(ui::rectOf(t.gameObject())->rect().w, 1e-3f);
+  float boxW = box.x1 - box.x0, boxH = box.y1 - box.y0;
+  auto lay = [&](int px) {
+    ui::TextLayoutOptions o;
+    o.boxWidth = boxW;
+    o.boxHeight = boxH;
+    o.lineHeight = fonts.lineHeight(px, t.bold);
+    o.lineSpacing = t.lineSpacing;
+    o.wrap = t.wrap;
+    o.halign = t.halign;
+    o.valign = t.valign;
+    auto spans = t.richText ? ui::parseRichText(t.text, t.bold) : std::vector<ui::TextSpan>{{t.text, std::nullopt, t.bold}};
+    return ui::layoutText(spans, o, [&](std::string_view s, bool b) { return fonts.measure(s, px, b).x; });
+  };
+  int px = static_cast<int>(std::lround(t.fontSize * scale));
+  ui::TextBlock block = lay(px);
+  if (t.bestFit) {
+    int minPx = std::max(1, static_cast<int>(std::lround(t.minFontSize * scale)));
+    while (px > minPx && (block.height > boxH + 0.5f || block.width > boxW + 0.5f)) {
+      px = std::max(minPx, static_cast<int>(px * 0.94f));
+      block = lay(px);
+    }
+  }
+  float lineH = fonts.lineHeight(px, t.bold);
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  for (const ui::TextLine& line : block.lines)
+    for (const ui::TextPiece& p : line.pieces) {
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x + p.width);
+      y0 = std::min(y0, line.y), y1 = std::max(y1, line.y + lineH);
+    }
+  if (x1 < x0) return {box.name, box.x0, box.y0, box.x0, box.y0};
+  return {box.name, box.x0 + x0, box.y0 + y0, box.x0 + x1, box.y0 + y1};
+}
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+constexpr Shape kShapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"19.5:9", 1560, 720}};
+
+class ResultsLayoutTest : public WindowsTest {
+ protected:
+  void SetUp() override {}
+
+  // The game scene's HUD as a finished run leaves it, then the results screen over it.
+  void finishedRun(const Shape& shape, bool customLevel) {
+    start(STICKFALL_RESOURCES, /*withWindow=*/true, shape.width, shape.height);
+    run_ = &engine().createObject("Run").addComponent<ResultsRun>();
+    GameHooks::Install(run_);
+    layout("UI/GameHud");
+    engine::GameObject* top = layout("UI/GameHudTop");
+    layout("UI/GuiShop");
+    run_->panel = engine().findComponent<ScorePanel>();
+    ASSERT_NE(run_->panel, nullptr);
+    run_->panel->SetBestScore(1234567);
+    run_->panel->AddScore(1234567, ScoreType::Regular);
+    user().Coins().SetAndSave(1234567);
+    user().CurrenTicket().SetAndSave(12);
+    driver().frames(1);  // the wallet starts with its ticket hidden; the game scene shows it
+    GuiShop::instance->SetOnTicket(true);
+    // The game hides the aiming controls at the end; the score, the end text and replay stay.
+    for (const char* hidden : {"Pause", "FreeCoins", "Eject", "Prev", "Next", "Character", "Vehicle", "Props", "Mode",
+                               "Tip", "PowerBar", "Play", "Gas", "Brake", "PropsTitle"})
+      if (engine::GameObject* g = engine().find(std::string("GameHud(Clone)/") + hidden)) g->setActive(false);
+    // The end text as the run's completion leaves it (smaller, risen), with the longer caption.
+    engine::GameObject* endCount = top->find("EndCount");
+    ASSERT_NE(endCount, nullptr);
+    ui::Text* endText = endCount->getComponent<ui::Text>();
+    endText->fontSize = std::round(endText->fontSize * game_tuning::kEndTextFontShare);
+    endText->setText(Sl::GetValue("DISMOUNT COMPLETED"));
+    engine::Transform& t = endText->transform();
+    t.setLocalPosition(t.localPosition() + engine::Vec3{0, game_tuning::kEndTextRise, 0});
+
+    doll_ = engine().instantiate("DollsRuvo/Stickman", engine().find("Run"))->getComponent<Doll>();
+    ASSERT_NE(doll_, nullptr);
+    doll_->TotalAirTime = 23;
+    doll_->TotalFlipCount = 12;
+    doll_->TotalBoneBreaksCount = 45;
+    doll_->TearedParts = {"armLL", "legRL", "head"};
+    Vehicle* kart = engine().instantiate("VehiclesRuvo/GoKart", engine().find("Run"))->getComponent<Vehicle>();
+    screen_ = layout(end_screen_tuning::kTemplate)->getComponent<EndScreen>();
+    ASSERT_NE(screen_, nullptr);
+    std::map<ScoreType, int> scores = {{ScoreType::Regular, 1234567}, {ScoreType::Air, 123456}, {ScoreType::Flip, 98765},
+                                       {ScoreType::BoneBreak, 345678}, {ScoreType::Dismembered, 45678},
+                                       {ScoreType::VehicleBreak, 23456}};
+    // The goal with the longest text, just completed: the panel pulses at its largest.
+    const Goal* longest = &App::Goals().front();
+    for (const Goal& g : App::Goals())
+      if (g.Description().size() > longest->Description().size()) longest = &g;
+    if (customLevel) screen_->Show(doll_, kart, scores, nullptr, false, nullptr, true);
+    else screen_->Show(doll_, kart, scores, longest, true, &App::Goals().back(), false);
+    // Everything in and the goal panel pulsed, in coarse frames: only where things end matters.
+    constexpr double kStep = 0.1;
+    for (double t = 0; t < 1.6; t += kStep) engine().runFrame(kStep);
+  }
+
+  // Every visible text under an object, where its letters are.
+  std::vector<Box> inksUnder(engine::GameObject& root) {
+    std::vector<Box> out;
+    for (ui::Text* t : root.getComponentsInChildren<ui::Text>())
+      if (t->gameObject().activeInHierarchy() && !t->text.empty()) out.push_back(inkBox(*t, window().text()));
+    return out;
+  }
+  Box ink(const std::string& path) {
+    engine::GameObject* g = engine().find(path);
+    ui::Text* t = g ? g->getComponent<ui::Text>() : nullptr;
+    EXPECT_TRUE(t && g->activeInHierarchy()) << path;
+    return t ? inkBox(*t, window().text()) : Box{path};
+  }
+  Box rect(const std::string& path) {
+    engine::GameObject* g = engine().find(path);
+    EXPECT_TRUE(g && g->activeInHierarchy()) << path;
+    return g ? rectBox(*g) : Box{path};
+  }
+
+  ResultsRun* run_ = nullptr;
+  Doll* doll_ = nullptr;
+  EndScreen* screen_ = nullptr;
+};
+
+TEST_F(ResultsLayoutTest, NothingOverlapsAndEveryTextStaysInItsBox) {
+  for (const Shape& shape : kShapes)
+    for (bool custom : {false, true}) {
+      SCOPED_TRACE(std::string(shape.name) + (custom ? ", custom level" : ", built-in level with a goal done"));
+      finishedRun(shape, custom);
+      if (HasFatalFailure()) return;
+      const std::string root = "EndScreen(Clone)/";
+      std::vector<Box> widgets = {ink("GameHud(Clone)/ScorePanel/MainScore"), ink("GameHud(Clone)/ScorePanel/BestScore"),
+                                  rect("GuiShop(Clone)/Coins"),  rect("GuiShop(Clone)/Ticket"),
+                                  ink("GameHudTop(Clone)/EndCount"), rect("GameHudTop(Clone)/Replay"),
+                                  rect(root + "Stats"),   rect(root + "Buttons/WatchAds"),
+                                  rect(root + "Buttons/Restart"), rect(root + "Buttons/Menu"),
+                                  rect(root + "Buttons/Menu/Badge")};
+      if (custom) widgets.push_back(rect(root + "Buttons/Editor"));
+      else widgets.push_back(rect(root + "Goal"));
+      const Box screen{"screen", 0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+      for (size_t i = 0; i < widgets.size(); ++i) {
+        EXPECT_TRUE(inside(widgets[i], screen, 0)) << widgets[i];
+        for (size_t j = i + 1; j < widgets.size(); ++j) {
+          bool badgeOnItsButton = widgets[i].name == "Menu" && widgets[j].name == "Badge";
+          if (!badgeOnItsButton) EXPECT_FALSE(overlap(widgets[i], widgets[j])) << widgets[i] << " and " << widgets[j];
+        }
+      }
+
+      // The results' own texts: inside their boxes, and a row's caption clear of its value.
+      for (ui::Text* t : screen_->gameObject().getComponentsInChildren<ui::Text>()) {
+        if (!t->gameObject().activeInHierarchy() || t->text.empty()) continue;
+        EXPECT_TRUE(inside(inkBox(*t, window().text()), rectBox(t->gameObject()), 1)) << inkBox(*t, window().text());
+      }
+      for (const char* row : {"Coins", "Damage", "AirTime", "Flips", "BoneBreaking", "Dismemberment", "VehicleBreaking"}) {
+        const std::string at = root + "Stats/Rows/" + row + "/";
+        EXPECT_FALSE(overlap(ink(at + "Caption"), ink(at + "Value"))) << ink(at + "Caption") << " and " << ink(at + "Value");
+      }
+      screenshot(std::string("results_layout_") + (custom ? "custom_" : "") + std::to_string(shape.width) + "x" +
+                 std::to_string(shape.height));
+      GameHooks::Install(nullptr);
+    }
+}
+
+TEST_F(ResultsLayoutTest, TheGoalPanelNamesAOneRunGoalOnce) {
+  start(STICKFALL_RESOURCES);
+  EndScreen* screen = layout(end_screen_tuning::kTemplate)->getComponent<EndScreen>();
+  ASSERT_NE(screen, nullptr);
+  const std::string mission = Sl::GetValue("Mission: ");
+  struct Case {
+    const char* what;
+    bool inOneRun;
+    size_t times;
+  } cases[] = {{"a goal for one run", true, 1}, {"a goal over many runs", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto goal = std::find_if(App::Goals().begin(), App::Goals().end(),
+                             [&](const Goal& g) { return g.InOneDismount() == c.inOneRun; });
+    ASSERT_NE(goal, App::Goals().end());
+    screen->Show(nullptr, nullptr, {}, &*goal, false, nullptr, false);
+    std::string shown;
+    for (ui::Text* t : screen->_goalPanel->getComponentsInChildren<ui::Text>())
+      if (t->gameObject().activeInHierarchy()) shown += t->text + "\n";
+    size_t times = 0;
+    for (size_t at = shown.find(mission); at != std::string::npos; at = shown.find(mission, at + 1)) ++times;
+    EXPECT_EQ(times, c.times) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace windows_test
