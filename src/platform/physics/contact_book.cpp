@@ -10,22 +10,12 @@
 #include "physics/b2_convert.h"
 #include "physics/body.h"
 #include "physics/collider.h"
+#include "physics/fixture_lookup.h"
 
 namespace physics {
 namespace {
 
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-
 bool nonDynamic(const b2Body* b) { return b->GetType() != b2_dynamicBody; }
-
-class Collect : public b2QueryCallback {
- public:
-  std::vector<b2Fixture*> found;
-  bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
-    return true;
-  }
-};
 
 // Calls `hook` on every enabled component of the side's object(s).
 template <class F>
@@ -156,7 +146,7 @@ void ContactBook::capturePass(Pair& p) {
 }
 
 void ContactBook::overlapPass(b2World& world, const std::vector<Collider*>& colliders) {
-  Collect query;
+  CollectFixtures query;
   for (Collider* c : colliders) {
     b2Fixture* f = c->fixture();
     if (!f || !f->IsSensor() || !c->alive()) continue;

@@ -12,27 +12,17 @@
 #include "physics/b2_convert.h"
 #include "physics/body.h"
 #include "physics/collider.h"
+#include "physics/fixture_lookup.h"
 #include "physics/world.h"
 
 namespace physics {
 namespace {
-
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 bool passes(b2Fixture* f, const Collider* c, uint32_t mask, QueryTriggers triggers) {
   if (!c || !c->alive()) return false;
   if (!Layers::inMask(mask, c->layer())) return false;
   return triggers == QueryTriggers::Include || !f->IsSensor();
 }
-
-class Collect : public b2QueryCallback {
- public:
-  std::vector<b2Fixture*> found;
-  bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
-    return true;
-  }
-};
 
 void sortBySerial(std::vector<Collider*>& out) {
   std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
@@ -48,7 +38,7 @@ std::vector<Collider*> World::overlapCircle(engine::Vec2 centre, float radius, u
   }
   syncTransforms();
   radius = std::max(radius, 0.0f);
-  Collect query;
+  CollectFixtures query;
   b2AABB box;
   box.lowerBound = toB2(centre - engine::Vec2{radius, radius});
   box.upperBound = toB2(centre + engine::Vec2{radius, radius});
@@ -72,7 +62,7 @@ std::vector<Collider*> World::overlapPoint(engine::Vec2 point, uint32_t layerMas
     return out;
   }
   syncTransforms();
-  Collect query;
+  CollectFixtures query;
   b2AABB box;
   box.lowerBound = toB2(point);
   box.upperBound = toB2(point);
