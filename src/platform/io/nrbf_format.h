@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,17 @@ constexpr int primitiveSize(PrimitiveType t) {
 }
 constexpr bool isKnownPrimitive(uint8_t code) {
   return code >= 1 && code <= 16 && code != 4;
+}
+
+// The primitive type that stores a C++ value type in arrays of primitives.
+template <class T> constexpr PrimitiveType primitiveTypeOf() {
+  if constexpr (std::is_same_v<T, bool>) return PrimitiveType::Boolean;
+  else if constexpr (std::is_same_v<T, uint8_t>) return PrimitiveType::Byte;
+  else if constexpr (std::is_same_v<T, int32_t>) return PrimitiveType::Int32;
+  else if constexpr (std::is_same_v<T, int64_t>) return PrimitiveType::Int64;
+  else if constexpr (std::is_same_v<T, float>) return PrimitiveType::Single;
+  else if constexpr (std::is_same_v<T, double>) return PrimitiveType::Double;
+  else static_assert(sizeof(T) == 0, "no such primitive array");
 }
 
 // A member's declared type: the binary type plus its extra information (the primitive code for

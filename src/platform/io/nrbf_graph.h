@@ -71,7 +71,7 @@ class Graph {
   size_t arrayLength(Value array) const;
   std::span<const Value> elements(Value array) const;
   template <class T> std::vector<T> primitives(Value array) const {
-    const uint8_t* data = primitiveData(array, primitiveFor<T>());
+    const uint8_t* data = primitiveData(array, primitiveTypeOf<T>());
     std::vector<T> out(arrayLength(array));
     if (!out.empty()) std::memcpy(out.data(), data, out.size() * sizeof(T));
     return out;
@@ -105,14 +105,6 @@ class Graph {
     std::vector<Value> values;
   };
 
-  template <class T> static constexpr PrimitiveType primitiveFor() {
-    if constexpr (std::is_same_v<T, uint8_t>) return PrimitiveType::Byte;
-    else if constexpr (std::is_same_v<T, int32_t>) return PrimitiveType::Int32;
-    else if constexpr (std::is_same_v<T, int64_t>) return PrimitiveType::Int64;
-    else if constexpr (std::is_same_v<T, float>) return PrimitiveType::Single;
-    else if constexpr (std::is_same_v<T, double>) return PrimitiveType::Double;
-    else static_assert(sizeof(T) == 0, "no such primitive array");
-  }
   const uint8_t* primitiveData(Value array, PrimitiveType type) const;
   const ClassInfo& classOf(Value object) const;
   const ArrayInfo& arrayOf(Value array) const;

@@ -170,30 +170,29 @@ void Writer::nullValue() {
   advance();
 }
 
-void Writer::boxedSingle(float v) {
-  const MemberType* t = nextSlot("a boxed Single");
-  if (!t) return;
+// The record head of a boxed primitive in an Object slot; false (and the stream stopped) when
+// the slot is not an Object.
+bool Writer::beginBoxed(PrimitiveType p, const char* what) {
+  const MemberType* t = nextSlot(what);
+  if (!t) return false;
   if (t->binary != BinaryType::Object) {
     fail("a boxed primitive written where no Object is declared");
-    return;
+    return false;
   }
   flushNulls();
   u8(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
-  u8(static_cast<uint8_t>(PrimitiveType::Single));
+  u8(static_cast<uint8_t>(p));
+  return true;
+}
+
+void Writer::boxedSingle(float v) {
+  if (!beginBoxed(PrimitiveType::Single, "a boxed Single")) return;
   raw(&v, 4);
   advance();
 }
 
 void Writer::boxedInt32(int32_t v) {
-  const MemberType* t = nextSlot("a boxed Int32");
-  if (!t) return;
-  if (t->binary != BinaryType::Object) {
-    fail("a boxed primitive written where no Object is declared");
-    return;
-  }
-  flushNulls();
-  u8(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
-  u8(static_cast<uint8_t>(PrimitiveType::Int32));
+  if (!beginBoxed(PrimitiveType::Int32, "a boxed Int32")) return;
   i32(v);
   advance();
 }

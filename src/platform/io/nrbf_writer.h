@@ -81,7 +81,7 @@ class Writer {
   }
   // An ArraySinglePrimitive (top level only) of bool, uint8_t, int32_t, int64_t, float or double.
   template <class T> void primitiveArray(std::span<const T> values) {
-    writePrimitiveArray(primitiveOf<T>(), values.data(), values.size(), sizeof(T));
+    writePrimitiveArray(primitiveTypeOf<T>(), values.data(), values.size(), sizeof(T));
   }
 
   // Room for a stream of about this many bytes, to spare regrowing a large one.
@@ -106,18 +106,9 @@ class Writer {
     std::function<void()> body;
   };
 
-  template <class T> static constexpr PrimitiveType primitiveOf() {
-    if constexpr (std::is_same_v<T, bool>) return PrimitiveType::Boolean;
-    else if constexpr (std::is_same_v<T, uint8_t>) return PrimitiveType::Byte;
-    else if constexpr (std::is_same_v<T, int32_t>) return PrimitiveType::Int32;
-    else if constexpr (std::is_same_v<T, int64_t>) return PrimitiveType::Int64;
-    else if constexpr (std::is_same_v<T, float>) return PrimitiveType::Single;
-    else if constexpr (std::is_same_v<T, double>) return PrimitiveType::Double;
-    else static_assert(sizeof(T) == 0, "no such primitive array");
-  }
-
   const MemberType* nextSlot(const char* what);
   bool expectPrimitive(PrimitiveType p, const char* what);
+  bool beginBoxed(PrimitiveType p, const char* what);
   void advance();
   void flushNulls();
   int32_t takeTopId(const char* what);
