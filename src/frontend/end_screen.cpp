@@ -14,6 +14,7 @@
 #include "frontend/dynamic_text.h"
 #include "frontend/indicator.h"
 #include "frontend/loading.h"
+#include "frontend/template_paths.h"
 #include "frontend/window_wallet.h"
 #include "gameplay/run_hooks.h"
 #include "gameplay/score_panel.h"
@@ -31,13 +32,6 @@ constexpr GameDataPref<int> kHsCoin{"hsCoin", 2};
 constexpr GameDataPref<int> kPlusCoin{"plusCoin", 500};
 constexpr int kMultiCoin = 3;
 constexpr int kPlusCoinOffer = 4;
-
-template <class T>
-void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Handle<T>& out) {
-  if (path.empty()) return;
-  if (engine::GameObject* g = ctx.resolve(path)) out = g->getComponent<T>();
-  if (!out) engine::log::warn("Results screen template: \"{}\" lacks the expected component", path);
-}
 
 ui::Text* orNull(const engine::Handle<ui::Text>& h) { return h.get(); }
 
@@ -65,24 +59,25 @@ void EndScreen::load(const nlohmann::json& f, engine::LoadContext& ctx) {
               bones = path("boneBreaking"), tornCaption = path("dismembermentText"), torn = path("dismemberment"),
               vehicleCaption = path("vehicleBreakingText"), vehicle = path("vehicleBreaking");
   ctx.later([=, this, &ctx] {
+    const template_paths::Resolver resolveInto(ctx, "Results screen");
     if (!panel.empty()) _goalPanel = ctx.resolve(panel);
-    resolveInto(ctx, goalText, _goalText);
-    resolveInto(ctx, reward, _goalRewardText);
-    resolveInto(ctx, stats, _statsGroup);
-    resolveInto(ctx, restart, _restartButton);
-    resolveInto(ctx, menu, _menuButton);
-    resolveInto(ctx, editor, _editorButton);
-    resolveInto(ctx, watch, _watchAdsButton);
-    resolveInto(ctx, levels, _levelsIndicator);
-    resolveInto(ctx, coins, _statsTexts._coins);
-    resolveInto(ctx, damage, _statsTexts._damage);
-    resolveInto(ctx, air, _statsTexts._airTime);
-    resolveInto(ctx, flips, _statsTexts._flips);
-    resolveInto(ctx, bones, _statsTexts._boneBreaking);
-    resolveInto(ctx, tornCaption, _statsTexts._dismembermentText);
-    resolveInto(ctx, torn, _statsTexts._dismemberment);
-    resolveInto(ctx, vehicleCaption, _statsTexts._vehicleBreakingText);
-    resolveInto(ctx, vehicle, _statsTexts._vehicleBreaking);
+    resolveInto(goalText, _goalText);
+    resolveInto(reward, _goalRewardText);
+    resolveInto(stats, _statsGroup);
+    resolveInto(restart, _restartButton);
+    resolveInto(menu, _menuButton);
+    resolveInto(editor, _editorButton);
+    resolveInto(watch, _watchAdsButton);
+    resolveInto(levels, _levelsIndicator);
+    resolveInto(coins, _statsTexts._coins);
+    resolveInto(damage, _statsTexts._damage);
+    resolveInto(air, _statsTexts._airTime);
+    resolveInto(flips, _statsTexts._flips);
+    resolveInto(bones, _statsTexts._boneBreaking);
+    resolveInto(tornCaption, _statsTexts._dismembermentText);
+    resolveInto(torn, _statsTexts._dismemberment);
+    resolveInto(vehicleCaption, _statsTexts._vehicleBreakingText);
+    resolveInto(vehicle, _statsTexts._vehicleBreaking);
   });
 }
 

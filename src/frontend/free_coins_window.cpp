@@ -10,6 +10,7 @@
 #include "engine/templates.h"
 #include "frontend/dynamic_text.h"
 #include "frontend/popup_window.h"
+#include "frontend/template_paths.h"
 #include "frontend/window_wallet.h"
 #include "services/ads_bridge.h"
 #include "tween/transform_tweens.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr const char* kOwner = "Free-coins";
 
-template <class T>
-void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Handle<T>& out) {
-  if (path.empty()) return;
-  if (engine::GameObject* g = ctx.resolve(path)) out = g->getComponent<T>();
-  if (!out) engine::log::warn("Free-coins template: \"{}\" lacks the expected component", path);
-}
-
 }  // namespace
 
 void FreeCoinsWindow::load(const nlohmann::json& f, engine::LoadContext& ctx) {
@@ -38,10 +32,11 @@ void FreeCoinsWindow::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
   std::string watch = path("watchButton"), cancel = path("cancelButton"), coins = path("coinsText"), black = path("black");
   ctx.later([=, this, &ctx] {
-    resolveInto(ctx, watch, _watchButton);
-    resolveInto(ctx, cancel, _cancelButton);
-    resolveInto(ctx, coins, _coinsText);
-    resolveInto(ctx, black, _black);
+    const template_paths::Resolver resolveInto(ctx, kOwner);
+    resolveInto(watch, _watchButton);
+    resolveInto(cancel, _cancelButton);
+    resolveInto(coins, _coinsText);
+    resolveInto(black, _black);
   });
 }
 

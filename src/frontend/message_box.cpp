@@ -10,9 +10,11 @@
 #include "engine/log.h"
 #include "frontend/music_manager.h"
 #include "frontend/sl.h"
+#include "frontend/template_paths.h"
 #include "text/name_cleaning.h"
 #include "tween/tween.h"
 #include "ui/button.h"
+#include "ui/graphic_tweens.h"
 #include "ui/image.h"
 #include "ui/input_field.h"
 #include "ui/layout_file.h"
@@ -20,13 +22,6 @@
 #include "ui/text.h"
 
 namespace {
-
-template <class T>
-void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Handle<T>& out) {
-  if (path.empty()) return;
-  if (engine::GameObject* g = ctx.resolve(path)) out = g->getComponent<T>();
-  if (!out) engine::log::warn("Dialog template: \"{}\" lacks the expected component", path);
-}
 
 const std::string kEmpty;
 
@@ -41,20 +36,21 @@ void MessageBox::load(const nlohmann::json& f, engine::LoadContext& ctx) {
               row = path("buttonSoundSlow"), sound = path("buttonSound"), slow = path("buttonSlow"),
               sOn = path("soundOn"), sOff = path("soundOff"), mOn = path("slowOn"), mOff = path("slowOff");
   ctx.later([=, this, &ctx] {
-    resolveInto(ctx, black, _black);
-    resolveInto(ctx, window, _window);
-    resolveInto(ctx, text, _text);
-    resolveInto(ctx, input, _inputField);
-    resolveInto(ctx, ok, _okButton);
-    resolveInto(ctx, cancel, _cancelButton);
-    resolveInto(ctx, extra, _additionalButton);
+    const template_paths::Resolver resolveInto(ctx, "Dialog");
+    resolveInto(black, _black);
+    resolveInto(window, _window);
+    resolveInto(text, _text);
+    resolveInto(input, _inputField);
+    resolveInto(ok, _okButton);
+    resolveInto(cancel, _cancelButton);
+    resolveInto(extra, _additionalButton);
     if (!row.empty()) buttonSoundSlow = ctx.resolve(row);
-    resolveInto(ctx, sound, buttonSound);
-    resolveInto(ctx, slow, buttonSlow);
-    resolveInto(ctx, sOn, soundOn);
-    resolveInto(ctx, sOff, soundOff);
-    resolveInto(ctx, mOn, slowOn);
-    resolveInto(ctx, mOff, slowOff);
+    resolveInto(sound, buttonSound);
+    resolveInto(slow, buttonSlow);
+    resolveInto(sOn, soundOn);
+    resolveInto(sOff, soundOff);
+    resolveInto(mOn, slowOn);
+    resolveInto(mOff, slowOff);
   });
 }
 
@@ -186,17 +182,7 @@ void MessageBox::Show(const std::string& text, const MessageBoxConfig* config) {
   ui::RectTransform* window = box->_window.get();
   if (black) tween::kill(black);
   if (window) tween::kill(&window->transform());
-  if (black) {
-    engine::Handle<ui::Image> h(black);
-    tween::to<engine::Color>(
-        tween::Target(black, "color"), [h] { return h ? h->color : engine::Color{}; },
-        [h](const engine::Color& c) {
-          if (h) h->color = c;
-        },
-        _backColor, box->_showTime)
-        .setEase(tween::Ease::Linear)
-        .setUpdate(tween::UpdateKind::RealTime);
-  }
+  if (black) ui::colorTo(*black, _backColor, box->_showTime).setUpdate(tween::UpdateKind::RealTime);
   engine::Handle<MessageBox> self(box);
   auto onShown = [self] {
     if (self && _config.OnShowEndAction) _config.OnShowEndAction();
@@ -219,17 +205,7 @@ void MessageBox::Hide(bool ok) {
   _interactable = false;
   ui::Image* black = _black.get();
   ui::RectTransform* window = _window.get();
-  if (black) {
-    engine::Handle<ui::Image> h(black);
-    tween::to<engine::Color>(
-        tween::Target(black, "color"), [h] { return h ? h->color : engine::Color{}; },
-        [h](const engine::Color& c) {
-          if (h) h->color = c;
-        },
-        _backColorTransparent, _hideTime)
-        .setEase(tween::Ease::Linear)
-        .setUpdate(tween::UpdateKind::RealTime);
-  }
+  if (black) ui::colorTo(*black, _backColorTransparent, _hideTime).setUpdate(tween::UpdateKind::RealTime);
   engine::Handle<MessageBox> self(this);
   // The hide-end callback belongs to this dialog's options, whatever is shown after it.
   MessageBoxConfig::HideAction onHidden = _config.OnHideEndAction;

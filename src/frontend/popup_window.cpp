@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "tween/tween.h"
+#include "ui/graphic_tweens.h"
 #include "ui/image.h"
 #include "ui/tweener.h"
 
@@ -14,16 +15,8 @@ namespace {
 
 engine::Color transparent(engine::Color c) { return {c.r, c.g, c.b, 0}; }
 
-void fadeTo(ui::Image* image, engine::Color to, float seconds) {
-  engine::Handle<ui::Image> h(image);
-  tween::to<engine::Color>(
-      tween::Target(image, "color"), [h] { return h ? h->color : engine::Color{}; },
-      [h](const engine::Color& c) {
-        if (h) h->color = c;
-      },
-      to, seconds)
-      .setEase(tween::Ease::Linear)
-      .setUpdate(tween::UpdateKind::RealTime);
+void fadeTo(ui::Image& image, engine::Color to, float seconds) {
+  ui::colorTo(image, to, seconds).setUpdate(tween::UpdateKind::RealTime);
 }
 
 }  // namespace
@@ -32,11 +25,11 @@ void ShowOverlay(ui::Image* black, engine::Color color, float seconds) {
   if (!black) return;
   black->gameObject().setActive(true);
   black->color = transparent(color);
-  fadeTo(black, color, seconds);
+  fadeTo(*black, color, seconds);
 }
 
 void HideOverlay(ui::Image* black, engine::Color color, float seconds) {
-  if (black) fadeTo(black, transparent(color), seconds);
+  if (black) fadeTo(*black, transparent(color), seconds);
 }
 
 std::function<void()> DeactivateWhenClosed(engine::Component& window, engine::Handle<ui::Image> black) {

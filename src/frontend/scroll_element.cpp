@@ -16,6 +16,7 @@
 #include "frontend/loading.h"
 #include "frontend/message_box.h"
 #include "frontend/sl.h"
+#include "frontend/template_paths.h"
 #include "frontend/window_wallet.h"
 #include "meta/gui_shop.h"
 #include "services/ads_bridge.h"
@@ -29,13 +30,6 @@
 namespace {
 
 constexpr const char* kWobble = "wobble";
-
-template <class T>
-void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Handle<T>& out) {
-  if (path.empty()) return;
-  if (engine::GameObject* g = ctx.resolve(path)) out = g->getComponent<T>();
-  if (!out) engine::log::warn("List cell template: \"{}\" lacks the expected component", path);
-}
 
 void show(const engine::Handle<engine::GameObject>& g, bool on) {
   if (engine::GameObject* o = g.get()) o->setActive(on);
@@ -56,20 +50,21 @@ void ScrollElement::load(const nlohmann::json& f, engine::LoadContext& ctx) {
               text = path("text"), lock = path("lock"), lockImage = path("lockImage"), price = path("buyPrice"),
               buy = path("btnBuy"), watch = path("btnWatch"), play = path("btnPlay"), whenLock = path("btnWhenLock");
   ctx.later([=, this, &ctx] {
-    resolveInto(ctx, select, buttonSelect);
+    const template_paths::Resolver resolveInto(ctx, "List cell");
+    resolveInto(select, buttonSelect);
     if (!tSelect.empty()) textSelect = ctx.resolve(tSelect);
     if (!tCoin.empty()) textCoin = ctx.resolve(tCoin);
-    resolveInto(ctx, image, _image);
-    resolveInto(ctx, text, _text);
+    resolveInto(image, _image);
+    resolveInto(text, _text);
     if (!lock.empty()) _lock = ctx.resolve(lock);
-    resolveInto(ctx, lockImage, _lockImage);
-    resolveInto(ctx, price, _buyPrice);
+    resolveInto(lockImage, _lockImage);
+    resolveInto(price, _buyPrice);
     // Remembered as made: a cell may be filled (and its price recoloured) before it wakes.
     if (ui::Text* t = _buyPrice.get()) _originPriceColor = t->color;
-    resolveInto(ctx, buy, btnBuy);
-    resolveInto(ctx, watch, btnWatch);
-    resolveInto(ctx, play, btnPlay);
-    resolveInto(ctx, whenLock, btnWhenLock);
+    resolveInto(buy, btnBuy);
+    resolveInto(watch, btnWatch);
+    resolveInto(play, btnPlay);
+    resolveInto(whenLock, btnWhenLock);
   });
 }
 

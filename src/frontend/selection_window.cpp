@@ -13,6 +13,7 @@
 #include "frontend/popup_window.h"
 #include "frontend/scroll_element.h"
 #include "frontend/sl.h"
+#include "frontend/template_paths.h"
 #include "tween/tween.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
@@ -61,13 +62,6 @@ void takePropsSnapshot() {
     GameData::listProps[static_cast<int>(i)] = App::UserData().GetItemBuyStatus(names[i]) ? 1 : 0;
 }
 
-template <class T>
-void resolveInto(engine::LoadContext& ctx, const std::string& path, engine::Handle<T>& out) {
-  if (path.empty()) return;
-  if (engine::GameObject* g = ctx.resolve(path)) out = g->getComponent<T>();
-  if (!out) engine::log::warn("Selection window template: \"{}\" lacks the expected component", path);
-}
-
 }  // namespace
 
 void Window::load(const nlohmann::json& f, engine::LoadContext& ctx) {
@@ -80,13 +74,14 @@ void Window::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   std::string grid = path("gridLayoutGroupContent"), header = path("headerPanel"), title = path("title"),
               close = path("closeButton"), scroll = path("scrollRect"), content = path("content"), black = path("black");
   ctx.later([=, this, &ctx] {
-    resolveInto(ctx, grid, gridLayoutGroupContent);
-    resolveInto(ctx, header, _headerPanel);
-    resolveInto(ctx, title, _title);
-    resolveInto(ctx, close, _closeButton);
-    resolveInto(ctx, scroll, _scrollRect);
-    resolveInto(ctx, content, _content);
-    resolveInto(ctx, black, _black);
+    const template_paths::Resolver resolveInto(ctx, kOwner);
+    resolveInto(grid, gridLayoutGroupContent);
+    resolveInto(header, _headerPanel);
+    resolveInto(title, _title);
+    resolveInto(close, _closeButton);
+    resolveInto(scroll, _scrollRect);
+    resolveInto(content, _content);
+    resolveInto(black, _black);
   });
 }
 

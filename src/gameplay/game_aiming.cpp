@@ -26,6 +26,7 @@
 #include "render/camera.h"
 #include "tween/transform_tweens.h"
 #include "tween/tween.h"
+#include "ui/graphic_tweens.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
 
@@ -132,14 +133,7 @@ void Game::ShowTip() {
   engine::Color to = _tipColor;
   tip->gameObject().setActive(true);
   tip->color = {to.r, to.g, to.b, 0};
-  engine::Handle<ui::Text> h(tip);
-  tween::to<engine::Color>(
-      tween::Target(tip, "color"), [h] { return h ? h->color : engine::Color{}; },
-      [h](const engine::Color& c) {
-        if (h) h->color = c;
-      },
-      to, game_tuning::kTipShowSeconds)
-      .setEase(tween::Ease::Linear)
+  ui::colorTo(*tip, to, game_tuning::kTipShowSeconds)
       .setDelay(Loading::FadeTime())
       .setUpdate(tween::UpdateKind::RealTime);
 }
