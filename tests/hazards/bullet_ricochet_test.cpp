@@ -2,6 +2,7 @@
 // glances off the ground (mirrored, at the least ricochet speed) and flies on, neither stuck to
 // the ground nor set off.
 #include <cmath>
+#include <numbers>
 
 #include <nlohmann/json.hpp>
 
@@ -56,7 +57,7 @@ TEST_F(BulletRicochetTest, GlancesOffTheGameFloorAtTheMirroredAngle) {
     EXPECT_FALSE(bullets[i]->IsBlowed()) << down << " degrees";
     EXPECT_EQ(g.getComponent<physics::FixedJoint>(), nullptr) << down << " degrees: stuck to the ground";
     const Vec2 v = g.getComponent<physics::Body>()->velocity();
-    const float rad = down * static_cast<float>(M_PI) / 180.0f;
+    const float rad = down * std::numbers::pi_v<float> / 180.0f;
     EXPECT_NEAR(v.length(), bouncing_bullet_tuning::kMinRicochetSpeed, 0.5f) << down << " degrees";
     EXPECT_NEAR(std::atan2(v.y, -v.x), rad, 0.02f) << down << " degrees: not the mirrored angle";
     EXPECT_GT(g.transform().position().y, groundTop + 1) << down << " degrees: it flies on, up and away";
