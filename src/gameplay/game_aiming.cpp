@@ -122,14 +122,26 @@ void Game::PlayClick() {
 
 // ---- tip --------------------------------------------------------------------------------------
 
-void Game::ShowTip() {
-  ui::Text* tip = _tipText.get();
-  if (!tip) return;
+namespace {
+
+// The tip with its running fade stopped; its colour as made is remembered the first time, so a
+// fade cut short never becomes the colour faded back to.
+ui::Text* stopTipFade(const engine::Handle<ui::Text>& handle, engine::Color& kept, bool& isKept) {
+  ui::Text* tip = handle.get();
+  if (!tip) return nullptr;
   tween::kill(tip);
-  if (!_tipColorKept) {
-    _tipColor = tip->color;
-    _tipColorKept = true;
+  if (!isKept) {
+    kept = tip->color;
+    isKept = true;
   }
+  return tip;
+}
+
+}  // namespace
+
+void Game::ShowTip() {
+  ui::Text* tip = stopTipFade(_tipText, _tipColor, _tipColorKept);
+  if (!tip) return;
   engine::Color to = _tipColor;
   tip->gameObject().setActive(true);
   tip->color = {to.r, to.g, to.b, 0};
@@ -139,13 +151,8 @@ void Game::ShowTip() {
 }
 
 void Game::HideTip() {
-  ui::Text* tip = _tipText.get();
+  ui::Text* tip = stopTipFade(_tipText, _tipColor, _tipColorKept);
   if (!tip) return;
-  tween::kill(tip);
-  if (!_tipColorKept) {
-    _tipColor = tip->color;
-    _tipColorKept = true;
-  }
   engine::Color kept = _tipColor;
   engine::Handle<ui::Text> h(tip);
   tween::to<float>(
