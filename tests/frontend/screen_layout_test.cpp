@@ -1,8 +1,8 @@
-// The results screen as the player sees it at the end of a run, drawn at three screen shapes
-// (16:9, 4:3, 19.5:9): with the score, the wallet, the end text and the replay button of the game
-// scene around it, nothing overlaps, nothing leaves the screen and every text stays in its box.
-// Texts are checked where their letters land (laid out with the window's fonts as the text draws
-// itself), panels and buttons by their rectangles.
+// The game scene's screens as the player sees them, drawn at three screen shapes (16:9, 4:3,
+// 19.5:9): the HUD while aiming, and the results screen with the score, the wallet, the end text
+// and the replay button around it. Nothing overlaps, nothing leaves the screen and every text
+// stays in its box. Texts are checked where their letters land (laid out with the window's fonts
+// as the text draws itself), panels and buttons by their rectangles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,17 +111,28 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"19.5:9", 1560, 720}};
 
-class ResultsLayoutTest : public WindowsTest {
+// Each widget on screen and clear of the others (a badge may sit on its own button).
+void expectApart(const std::vector<Box>& widgets, const Shape& shape) {
+  const Box screen{"screen", 0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    EXPECT_TRUE(inside(widgets[i], screen, 0)) << widgets[i];
+    for (size_t j = i + 1; j < widgets.size(); ++j) {
+      bool badgeOnItsButton = widgets[i].name == "Menu" && widgets[j].name == "Badge";
+      if (!badgeOnItsButton) EXPECT_FALSE(overlap(widgets[i], widgets[j])) << widgets[i] << " and " << widgets[j];
+    }
+  }
+}
+
+class ScreenLayoutTest : public WindowsTest {
  protected:
   void SetUp() override {}
 
-  // The game scene's HUD as a finished run leaves it, then the results screen over it.
-  void finishedRun(const Shape& shape, bool customLevel) {
+  // The game scene's HUD and wallet with a long score and a big purse.
+  void hud(const Shape& shape) {
     start(STICKFALL_RESOURCES, /*withWindow=*/true, shape.width, shape.height);
     run_ = &engine().createObject("Run").addComponent<ResultsRun>();
     GameHooks::Install(run_);
     layout("UI/GameHud");
-    engine::GameObject* top = layout("UI/GameHudTop");
     layout("UI/GuiShop");
     run_->panel = engine().findComponent<ScorePanel>();
     ASSERT_NE(run_->panel, nullptr);
@@ -131,10 +142,25 @@ class ResultsLayoutTest : public WindowsTest {
     user().CurrenTicket().SetAndSave(12);
     driver().frames(1);  // the wallet starts with its ticket hidden; the game scene shows it
     GuiShop::instance->SetOnTicket(true);
+  }
+  void hide(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      if (engine::GameObject* g = engine().find(std::string("GameHud(Clone)/") + name)) g->setActive(false);
+  }
+  // Real time in coarse frames: only where the animations end matters.
+  void settle(double seconds) {
+    constexpr double kStep = 0.1;
+    for (double t = 0; t < seconds; t += kStep) engine().runFrame(kStep);
+  }
+
+  // The HUD as a finished run leaves it, then the results screen over it.
+  void finishedRun(const Shape& shape, bool customLevel) {
+    hud(shape);
+    if (HasFatalFailure()) return;
+    engine::GameObject* top = layout("UI/GameHudTop");
     // The game hides the aiming controls at the end; the score, the end text and replay stay.
-    for (const char* hidden : {"Pause", "FreeCoins", "Eject", "Prev", "Next", "Character", "Vehicle", "Props", "Mode",
-                               "Tip", "PowerBar", "Play", "Gas", "Brake", "PropsTitle"})
-      if (engine::GameObject* g = engine().find(std::string("GameHud(Clone)/") + hidden)) g->setActive(false);
+    hide({"Pause", "FreeCoins", "Eject", "Prev", "Next", "Character", "Vehicle", "Props", "Mode", "Tip", "PowerBar",
+          "Play", "Gas", "Brake", "PropsTitle"});
     // The end text as the run's completion leaves it (smaller, risen), with the longer caption.
     engine::GameObject* endCount = top->find("EndCount");
     ASSERT_NE(endCount, nullptr);
@@ -162,17 +188,16 @@ class ResultsLayoutTest : public WindowsTest {
       if (g.Description().size() > longest->Description().size()) longest = &g;
     if (customLevel) screen_->Show(doll_, kart, scores, nullptr, false, nullptr, true);
     else screen_->Show(doll_, kart, scores, longest, true, &App::Goals().back(), false);
-    // Everything in and the goal panel pulsed, in coarse frames: only where things end matters.
-    constexpr double kStep = 0.1;
-    for (double t = 0; t < 1.6; t += kStep) engine().runFrame(kStep);
+    settle(1.6);  // everything in, the goal panel pulsed
   }
 
-  // Every visible text under an object, where its letters are.
-  std::vector<Box> inksUnder(engine::GameObject& root) {
-    std::vector<Box> out;
-    for (ui::Text* t : root.getComponentsInChildren<ui::Text>())
-      if (t->gameObject().activeInHierarchy() && !t->text.empty()) out.push_back(inkBox(*t, window().text()));
-    return out;
+  // Every visible text under an object keeps its letters inside its own box.
+  void expectTextsInTheirBoxes(engine::GameObject& root) {
+    for (ui::Text* t : root.getComponentsInChildren<ui::Text>()) {
+      if (!t->gameObject().activeInHierarchy() || t->text.empty()) continue;
+      Box letters = inkBox(*t, window().text());
+      EXPECT_TRUE(inside(letters, rectBox(t->gameObject()), 1)) << letters;
+    }
   }
   Box ink(const std::string& path) {
     engine::GameObject* g = engine().find(path);
@@ -191,7 +216,7 @@ class ResultsLayoutTest : public WindowsTest {
   EndScreen* screen_ = nullptr;
 };
 
-TEST_F(ResultsLayoutTest, NothingOverlapsAndEveryTextStaysInItsBox) {
+TEST_F(ScreenLayoutTest, TheResultsScreenKeepsClearOfTheHudAndItsTextsInTheirBoxes) {
   for (const Shape& shape : kShapes)
     for (bool custom : {false, true}) {
       SCOPED_TRACE(std::string(shape.name) + (custom ? ", custom level" : ", built-in level with a goal done"));
@@ -206,20 +231,10 @@ TEST_F(ResultsLayoutTest, NothingOverlapsAndEveryTextStaysInItsBox) {
                                   rect(root + "Buttons/Menu/Badge")};
       if (custom) widgets.push_back(rect(root + "Buttons/Editor"));
       else widgets.push_back(rect(root + "Goal"));
-      const Box screen{"screen", 0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
-      for (size_t i = 0; i < widgets.size(); ++i) {
-        EXPECT_TRUE(inside(widgets[i], screen, 0)) << widgets[i];
-        for (size_t j = i + 1; j < widgets.size(); ++j) {
-          bool badgeOnItsButton = widgets[i].name == "Menu" && widgets[j].name == "Badge";
-          if (!badgeOnItsButton) EXPECT_FALSE(overlap(widgets[i], widgets[j])) << widgets[i] << " and " << widgets[j];
-        }
-      }
+      expectApart(widgets, shape);
 
       // The results' own texts: inside their boxes, and a row's caption clear of its value.
-      for (ui::Text* t : screen_->gameObject().getComponentsInChildren<ui::Text>()) {
-        if (!t->gameObject().activeInHierarchy() || t->text.empty()) continue;
-        EXPECT_TRUE(inside(inkBox(*t, window().text()), rectBox(t->gameObject()), 1)) << inkBox(*t, window().text());
-      }
+      expectTextsInTheirBoxes(screen_->gameObject());
       for (const char* row : {"Coins", "Damage", "AirTime", "Flips", "BoneBreaking", "Dismemberment", "VehicleBreaking"}) {
         const std::string at = root + "Stats/Rows/" + row + "/";
         EXPECT_FALSE(overlap(ink(at + "Caption"), ink(at + "Value"))) << ink(at + "Caption") << " and " << ink(at + "Value");
@@ -230,7 +245,33 @@ TEST_F(ResultsLayoutTest, NothingOverlapsAndEveryTextStaysInItsBox) {
     }
 }
 
-TEST_F(ResultsLayoutTest, TheGoalPanelNamesAOneRunGoalOnce) {
+TEST_F(ScreenLayoutTest, WhileAimingTheTipAndTheControlsKeepApart) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    hud(shape);
+    if (HasFatalFailure()) return;
+    hide({"Eject", "Gas", "Brake", "PropsTitle"});  // shown only once the run is on, or while placing props
+    settle(0.5);
+    // The power bar at its fullest, as the start button is held.
+    engine::GameObject* bar = engine().find("GameHud(Clone)/PowerBar");
+    ASSERT_NE(bar, nullptr);
+    bar->transform().setLocalScale({1.25f, 1.25f, 1});
+    driver().frames(1);
+    const std::string root = "GameHud(Clone)/";
+    std::vector<Box> widgets = {ink(root + "ScorePanel/MainScore"), ink(root + "ScorePanel/BestScore"),
+                                rect(root + "Pause"), rect(root + "FreeCoins"), rect(root + "Prev"), rect(root + "Next"),
+                                ink(root + "Prev/PoseLabel"), rect(root + "Character"), rect(root + "Vehicle"),
+                                rect(root + "Props"), rect(root + "Mode"), ink(root + "Tip"), rect(root + "PowerBar"),
+                                rect(root + "Play"), rect("GuiShop(Clone)/Coins"), rect("GuiShop(Clone)/Ticket")};
+    expectApart(widgets, shape);
+    expectTextsInTheirBoxes(*engine().find("GameHud(Clone)"));
+    EXPECT_FALSE(overlap(ink(root + "FreeCoins/Caption"), rect(root + "FreeCoins/Coin")));  // the coin badge
+    screenshot(std::string("aiming_layout_") + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    GameHooks::Install(nullptr);
+  }
+}
+
+TEST_F(ScreenLayoutTest, TheGoalPanelNamesAOneRunGoalOnce) {
   start(STICKFALL_RESOURCES);
   EndScreen* screen = layout(end_screen_tuning::kTemplate)->getComponent<EndScreen>();
   ASSERT_NE(screen, nullptr);
