@@ -155,6 +155,10 @@ int main(int argc, char** argv) {
   if (::Doll* d = game->Doll())
     std::printf("  run: score %d, doll at x %.1f\n", game->ScorePanel() ? game->ScorePanel()->Score() : 0,
                 d->TransformToFollow ? d->TransformToFollow->transform().position().x : 0.0f);
-  std::printf("  %s (p95 of the whole frame within the budget)\n", p95 <= kBudgetMs ? "PASS" : "FAIL");
+  // Headless there is no GPU: the drawing timed here is SDL's software renderer on one CPU core.
+  // What a device's GPU renderer takes for the same frame is not measured here.
+  std::printf("  note: drawing is timed on SDL's software renderer (headless, one CPU core), not on a GPU\n");
+  std::printf("  %s (p95 of the whole frame, software drawing included, within the budget)\n",
+              p95 <= kBudgetMs ? "PASS" : "FAIL");
   return 0;
 }

@@ -222,6 +222,12 @@ void ParticleEmitter::draw(DrawContext& ctx) {
   if (!s.worldSpace) toPixels = toPixels * transform().drawMatrix(ctx.frame);
   float scale = std::sqrt(std::fabs(toPixels.det()));
   if (!std::isfinite(scale)) return;
+  // Round particles stamp a baked disc where the renderer offers one (software): one small copy
+  // each instead of dozens of blended triangles. Only under an even scale, where a circle stays
+  // a circle.
+  Vec2 ax{toPixels.a, toPixels.b}, ay{toPixels.c, toPixels.d};
+  bool stamp = s.look != ParticleLook::Square && std::fabs(ax.length() - ay.length()) <= 0.01f * scale &&
+               std::fabs(engine::dot(ax, ay)) <= 0.01f * scale * scale;
   Mesh mesh;
   std::vector<Vec2> contour;
   for (const Particle& p : particles_) {
@@ -234,6 +240,12 @@ void ParticleEmitter::draw(DrawContext& ctx) {
     if (s.look == ParticleLook::Square) {
       contour = boxContour({-half, -half}, {half, half});
       for (Vec2& v : contour) v = toPixels.apply(p.position + engine::rotate(v, p.rotation));
+    } else if (const Texture* disc = stamp ? ctx.painter.disc(half * scale) : nullptr) {
+      // The disc sits in the middle of its texture; whole pixels keep the copy unscaled.
+      Vec2 at = toPixels.apply(p.position);
+      float w = static_cast<float>(disc->width()), h = static_cast<float>(disc->height());
+      ctx.painter.drawTexture(*disc, Rect{std::round(at.x - w / 2), std::round(at.y - h / 2), w, h}, c);
+      continue;
     } else {
       int segments = std::min(circleSegments(half * scale), kMaxParticleSegments);
       contour = circleContour(p.position, half, segments);

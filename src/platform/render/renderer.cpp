@@ -16,7 +16,7 @@
 namespace render {
 
 Renderer::Renderer(engine::Engine& engine, Window& window)
-    : engine_(engine), window_(window), painter_(window.sdlRenderer()) {
+    : engine_(engine), window_(window), painter_(window.sdlRenderer(), window.device()) {
   engine_.addSystem(this);
 }
 
@@ -37,6 +37,7 @@ void Renderer::render() {
   if (!window_.ok()) return;
   SDL_Renderer* sdl = window_.sdlRenderer();
   window_.beginFrame();
+  painter_.beginFrame();
   SDL_Texture* frame = SDL_GetRenderTarget(sdl);
 
   std::vector<Camera*> cameras;

@@ -166,7 +166,7 @@ void SpriteRenderer::drawShape(DrawContext& ctx, const Affine& toPixels) {
   Mesh mesh;
   if (outlinePx > 0) mesh.addShape(px, *tris, outlineColor(), outlinePx);
   mesh.addShape(px, *tris, color_, 0.0f);
-  ctx.painter.draw(mesh);
+  ctx.painter.drawShapes(mesh);
 }
 
 void SpriteRenderer::drawLine(DrawContext& ctx, const Affine& toPixels) {
@@ -188,7 +188,7 @@ void SpriteRenderer::drawLine(DrawContext& ctx, const Affine& toPixels) {
   if (outlinePx > 0)
     for (auto& p : pieces) mesh.addShape(p, triangulate(p, true), outlineColor(), outlinePx);
   for (auto& p : pieces) mesh.addShape(p, triangulate(p, true), color_, 0.0f);
-  ctx.painter.draw(mesh);
+  ctx.painter.drawShapes(mesh);
 }
 
 void SpriteRenderer::drawImage(DrawContext& ctx, const Affine& toPixels) {

@@ -2,6 +2,7 @@
 // An SDL texture owned by one object. Textures belong to the window's SDL renderer: when the
 // window goes first, the renderer has already freed them, so a texture only frees its SDL texture
 // while the window that made it is alive.
+#include <cstdint>
 #include <memory>
 
 struct SDL_Texture;
@@ -31,6 +32,9 @@ class Texture {
   SDL_Texture* sdl() const { return device_.expired() ? nullptr : texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Unique for each texture made (never reused, kept through moves); 0 when empty. Caches key
+  // what they derive from a texture by it, since SDL may hand out a freed pointer again.
+  uint64_t id() const { return id_; }
   explicit operator bool() const { return sdl() != nullptr; }
 
  private:
@@ -38,6 +42,7 @@ class Texture {
   SDL_Texture* texture_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  uint64_t id_ = 0;
   DeviceToken device_;
 };
 
