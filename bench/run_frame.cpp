@@ -147,9 +147,10 @@ int main(int argc, char** argv) {
               engine.screenHeight());
   std::printf("  frame ms: mean %.2f, median %.2f, p95 %.2f, p99 %.2f, max %.2f (budget %.1f)\n", mean(ms),
               percentile(ms, 0.5), p95, percentile(ms, 0.99), *std::max_element(ms.begin(), ms.end()), kBudgetMs);
-  std::printf("    simulation ms: mean %.2f, p95 %.2f (%s)\n", mean(simMs), percentile(simMs, 0.95),
-              percentile(simMs, 0.95) <= kBudgetMs ? "within the budget" : "over the budget");
-  std::printf("    drawing ms (software renderer): mean %.2f, p95 %.2f\n", mean(drawMs), percentile(drawMs, 0.95));
+  std::printf("    simulation ms: mean %.2f, median %.2f, p95 %.2f (%s)\n", mean(simMs), percentile(simMs, 0.5),
+              percentile(simMs, 0.95), percentile(simMs, 0.95) <= kBudgetMs ? "within the budget" : "over the budget");
+  std::printf("    drawing ms (software renderer): mean %.2f, median %.2f, p95 %.2f\n", mean(drawMs),
+              percentile(drawMs, 0.5), percentile(drawMs, 0.95));
   std::printf("  frames over budget: %zu of %zu (%.1f %%)\n", over, ms.size(),
               100.0 * static_cast<double>(over) / static_cast<double>(ms.size()));
   if (::Doll* d = game->Doll())
