@@ -6,7 +6,23 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "gameplay/goal.h"
+#include "ui/rect_transform.h"
 #include "ui/text.h"
+
+namespace {
+
+// Where the banner stands. An interface banner stands where the layout puts it: one hidden since it
+// was made has never been laid out, so its Transform would still read the parent's centre.
+engine::Vec3 placeOf(engine::GameObject& banner) {
+  engine::Vec3 at = banner.transform().localPosition();
+  ui::RectTransform* rt = ui::rectOf(banner);
+  ui::RectTransform* parent = banner.parent() ? ui::rectOf(*banner.parent()) : nullptr;
+  if (!rt || !parent) return at;
+  engine::Vec2 laid = rt->anchorReference(parent->rect()) + rt->anchoredPosition;
+  return {laid.x, laid.y, at.z};
+}
+
+}  // namespace
 
 void GoalPanel::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   std::string banner = engine::get<std::string>(fields, "banner", "");
@@ -39,7 +55,7 @@ void GoalPanel::ShowAndHide(float delay, float time, const Goal* goal) {
   engine::Transform& t = banner.transform();
   // The banner's place is where it stood at the first call, so a call during a slide keeps it.
   if (!_hasPlace) {
-    _place = t.localPosition();
+    _place = placeOf(banner);
     _hasPlace = true;
   }
   banner.setActive(false);

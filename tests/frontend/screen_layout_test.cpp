@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "gameplay/doll.h"
 #include "gameplay/game.h"
 #include "gameplay/goal.h"
+#include "gameplay/goal_panel.h"
 #include "gameplay/run_hooks.h"
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
@@ -66,9 +68,13 @@ Box rectBox(engine::GameObject& g) {
   return b;
 }
 
-// Where a text's lines land on screen: wrapped, aligned and shrunk to fit as the text lays itself
-// out when drawn, measured with the window's fonts.
-Box inkBox(const ui::Text& t, render::TextRenderer& fonts) {
+// A text as it draws itself: wrapped, aligned and shrunk to fit, measured with the window's fonts.
+struct DrawnText {
+  Box ink;                         // where its letters land on screen
+  std::vector<std::string> lines;  // the text of each line
+};
+
+DrawnText drawn(const ui::Text& t, render::TextRenderer& fonts) {
   Box box = rectBox(const_cast<engine::GameObject&>(t.gameObject()));
   box.name = t.gameObject().name() + " \"" + t.text + "\"";
   float scale = (box.x1 - box.x0) / std::max(ui::rectOf(t.gameObject())->rect().w, 1e-3f);
@@ -95,14 +101,28 @@ Box inkBox(const ui::Text& t, render::TextRenderer& fonts) {
     }
   }
   float lineH = fonts.lineHeight(px, t.bold);
+  DrawnText out{{box.name, box.x0, box.y0, box.x0, box.y0}, {}};
   float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-  for (const ui::TextLine& line : block.lines)
+  for (const ui::TextLine& line : block.lines) {
+    out.lines.emplace_back();
     for (const ui::TextPiece& p : line.pieces) {
+      out.lines.back() += p.text;
       x0 = std::min(x0, p.x), x1 = std::max(x1, p.x + p.width);
       y0 = std::min(y0, line.y), y1 = std::max(y1, line.y + lineH);
     }
-  if (x1 < x0) return {box.name, box.x0, box.y0, box.x0, box.y0};
-  return {box.name, box.x0 + x0, box.y0 + y0, box.x0 + x1, box.y0 + y1};
+  }
+  if (x1 >= x0) out.ink = {box.name, box.x0 + x0, box.y0 + y0, box.x0 + x1, box.y0 + y1};
+  return out;
+}
+
+Box inkBox(const ui::Text& t, render::TextRenderer& fonts) { return drawn(t, fonts).ink; }
+
+// The words of a text, split at blanks and line breaks.
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
 }
 
 struct Shape {
@@ -110,6 +130,20 @@ struct Shape {
   int width, height;
 };
 constexpr Shape kShapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"19.5:9", 1560, 720}};
+constexpr const char* kLanguages[] = {"en", "ru"};
+
+// Every language of the text tables at every shape.
+struct Screen {
+  const char* language;
+  Shape shape;
+  std::string name() const { return std::string(language) + ", " + shape.name; }
+};
+std::vector<Screen> screens() {
+  std::vector<Screen> out;
+  for (const char* language : kLanguages)
+    for (const Shape& shape : kShapes) out.push_back({language, shape});
+  return out;
+}
 
 // Each widget on screen and clear of the others (a badge may sit on its own button).
 void expectApart(const std::vector<Box>& widgets, const Shape& shape) {
@@ -127,9 +161,12 @@ class ScreenLayoutTest : public WindowsTest {
  protected:
   void SetUp() override {}
 
-  // The game scene's HUD and wallet with a long score and a big purse.
-  void hud(const Shape& shape) {
+  // The game scene's HUD and wallet with a long best score and a big purse, in a language of the
+  // text tables.
+  void hud(const Shape& shape, const std::string& language, int score) {
     start(STICKFALL_RESOURCES, /*withWindow=*/true, shape.width, shape.height);
+    ASSERT_TRUE(Sl::IsLanguageExist(language)) << language;
+    Sl::ChangeLanguage(language);
     run_ = &engine().createObject("Run").addComponent<ResultsRun>();
     GameHooks::Install(run_);
     layout("UI/GameHud");
@@ -137,7 +174,7 @@ class ScreenLayoutTest : public WindowsTest {
     run_->panel = engine().findComponent<ScorePanel>();
     ASSERT_NE(run_->panel, nullptr);
     run_->panel->SetBestScore(1234567);
-    run_->panel->AddScore(1234567, ScoreType::Regular);
+    run_->panel->AddScore(score, ScoreType::Regular);
     user().Coins().SetAndSave(1234567);
     user().CurrenTicket().SetAndSave(12);
     driver().frames(1);  // the wallet starts with its ticket hidden; the game scene shows it
@@ -154,8 +191,8 @@ class ScreenLayoutTest : public WindowsTest {
   }
 
   // The HUD as a finished run leaves it, then the results screen over it.
-  void finishedRun(const Shape& shape, bool customLevel) {
-    hud(shape);
+  void finishedRun(const Shape& shape, const std::string& language, bool customLevel) {
+    hud(shape, language, 1234567);
     if (HasFatalFailure()) return;
     engine::GameObject* top = layout("UI/GameHudTop");
     // The game hides the aiming controls at the end; the score, the end text and replay stay.
@@ -183,20 +220,28 @@ class ScreenLayoutTest : public WindowsTest {
                                        {ScoreType::BoneBreak, 345678}, {ScoreType::Dismembered, 45678},
                                        {ScoreType::VehicleBreak, 23456}};
     // The goal with the longest text, just completed: the panel pulses at its largest.
-    const Goal* longest = &App::Goals().front();
-    for (const Goal& g : App::Goals())
-      if (g.Description().size() > longest->Description().size()) longest = &g;
     if (customLevel) screen_->Show(doll_, kart, scores, nullptr, false, nullptr, true);
-    else screen_->Show(doll_, kart, scores, longest, true, &App::Goals().back(), false);
+    else screen_->Show(doll_, kart, scores, &longestGoal(), true, &App::Goals().back(), false);
     settle(1.6);  // everything in, the goal panel pulsed
   }
 
-  // Every visible text under an object keeps its letters inside its own box.
+  static const Goal& longestGoal() {
+    return *std::max_element(App::Goals().begin(), App::Goals().end(), [](const Goal& a, const Goal& b) {
+      return a.Description().size() < b.Description().size();
+    });
+  }
+
+  // Every visible text under an object keeps its letters inside its own box and its words whole.
   void expectTextsInTheirBoxes(engine::GameObject& root) {
     for (ui::Text* t : root.getComponentsInChildren<ui::Text>()) {
       if (!t->gameObject().activeInHierarchy() || t->text.empty()) continue;
-      Box letters = inkBox(*t, window().text());
-      EXPECT_TRUE(inside(letters, rectBox(t->gameObject()), 1)) << letters;
+      DrawnText d = drawn(*t, window().text());
+      EXPECT_TRUE(inside(d.ink, rectBox(t->gameObject()), 1)) << d.ink;
+      // Lines break between words, never inside one.
+      std::vector<std::string> laid;
+      for (const std::string& line : d.lines)
+        for (std::string& w : words(line)) laid.push_back(std::move(w));
+      EXPECT_EQ(laid, words(ui::stripRichText(t->text))) << d.ink;
     }
   }
   Box ink(const std::string& path) {
@@ -217,10 +262,12 @@ class ScreenLayoutTest : public WindowsTest {
 };
 
 TEST_F(ScreenLayoutTest, TheResultsScreenKeepsClearOfTheHudAndItsTextsInTheirBoxes) {
-  for (const Shape& shape : kShapes)
+  for (const Screen& screen : screens())
     for (bool custom : {false, true}) {
-      SCOPED_TRACE(std::string(shape.name) + (custom ? ", custom level" : ", built-in level with a goal done"));
-      finishedRun(shape, custom);
+      SCOPED_TRACE(screen.name() + (custom ? ", custom level" : ", built-in level with a goal done"));
+      const Shape& shape = screen.shape;
+      const char* language = screen.language;
+      finishedRun(shape, language, custom);
       if (HasFatalFailure()) return;
       const std::string root = "EndScreen(Clone)/";
       std::vector<Box> widgets = {ink("GameHud(Clone)/ScorePanel/MainScore"), ink("GameHud(Clone)/ScorePanel/BestScore"),
@@ -239,19 +286,25 @@ TEST_F(ScreenLayoutTest, TheResultsScreenKeepsClearOfTheHudAndItsTextsInTheirBox
         const std::string at = root + "Stats/Rows/" + row + "/";
         EXPECT_FALSE(overlap(ink(at + "Caption"), ink(at + "Value"))) << ink(at + "Caption") << " and " << ink(at + "Value");
       }
-      screenshot(std::string("results_layout_") + (custom ? "custom_" : "") + std::to_string(shape.width) + "x" +
-                 std::to_string(shape.height));
+      screenshot(std::string("results_layout_") + language + "_" + (custom ? "custom_" : "") +
+                 std::to_string(shape.width) + "x" + std::to_string(shape.height));
       GameHooks::Install(nullptr);
     }
 }
 
 TEST_F(ScreenLayoutTest, WhileAimingTheTipAndTheControlsKeepApart) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    hud(shape);
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name());
+    const Shape& shape = screen.shape;
+    const char* language = screen.language;
+    hud(shape, language, 0);
     if (HasFatalFailure()) return;
     hide({"Eject", "Gas", "Brake", "PropsTitle"});  // shown only once the run is on, or while placing props
-    settle(0.5);
+    // The goal banner of the run's start, with the longest goal text, in its place.
+    GoalPanel* banner = engine().findComponent<GoalPanel>();
+    ASSERT_NE(banner, nullptr);
+    banner->ShowAndHide(0, 5, &longestGoal());
+    settle(0.8);
     // The power bar at its fullest, as the start button is held.
     engine::GameObject* bar = engine().find("GameHud(Clone)/PowerBar");
     ASSERT_NE(bar, nullptr);
@@ -262,11 +315,14 @@ TEST_F(ScreenLayoutTest, WhileAimingTheTipAndTheControlsKeepApart) {
                                 rect(root + "Pause"), rect(root + "FreeCoins"), rect(root + "Prev"), rect(root + "Next"),
                                 ink(root + "Prev/PoseLabel"), rect(root + "Character"), rect(root + "Vehicle"),
                                 rect(root + "Props"), rect(root + "Mode"), ink(root + "Tip"), rect(root + "PowerBar"),
-                                rect(root + "Play"), rect("GuiShop(Clone)/Coins"), rect("GuiShop(Clone)/Ticket")};
+                                rect(root + "Play"), rect("GuiShop(Clone)/Coins"), rect("GuiShop(Clone)/Ticket"),
+                                rect(root + "GoalPanel/Banner")};
     expectApart(widgets, shape);
+    EXPECT_LT(widgets.back().y0, shape.height * 0.15f) << "the goal banner drops in at the top: " << widgets.back();
     expectTextsInTheirBoxes(*engine().find("GameHud(Clone)"));
     EXPECT_FALSE(overlap(ink(root + "FreeCoins/Caption"), rect(root + "FreeCoins/Coin")));  // the coin badge
-    screenshot(std::string("aiming_layout_") + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    screenshot(std::string("aiming_layout_") + language + "_" + std::to_string(shape.width) + "x" +
+               std::to_string(shape.height));
     GameHooks::Install(nullptr);
   }
 }
