@@ -1,11 +1,12 @@
-// The built-in levels as shipped: each builds with its Level on the root, its slots have markers,
-// its droppers can drop, and its slow-motion triggers wait for the run instead of firing on the
-// level's own geometry.
+// The built-in levels as shipped: each builds without a warning, with its Level on the root and at
+// least one prop slot; its slots have markers, its droppers can drop, and its slow-motion triggers
+// wait for the run instead of firing on the level's own geometry.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "built_in_levels.h"
 #include "core/app.h"
 #include "core/game_host.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@
 #include "hazards/spawner.h"
 #include "physics/world.h"
 #include "prefs/process_store.h"
+#include "render/camera.h"
 #include "support/temp_dir.h"
 #include "tween/tweens.h"
 
@@ -58,27 +60,37 @@ struct LevelContentTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(LevelContentTest, EveryBuiltInLevelIsReadyForARun) {
-  std::vector<std::string> names = engine->resources().list("LevelsRenew");
-  ASSERT_FALSE(names.empty());
+// One case per shipped level.
+struct BuiltInLevelTest : LevelContentTest, ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BuiltInLevelTest, IsReadyForARun) {
+  const std::string& name = GetParam();
   engine->createObject("Game").addComponent<StandInGame>();
-  for (const std::string& name : names) {
-    engine::log::Capture log;
-    engine::GameObject* g = engine->instantiate("LevelsRenew/" + name);
-    ASSERT_NE(g, nullptr) << name;
-    Level* level = g->getComponent<Level>();
-    ASSERT_NE(level, nullptr) << name << ": no Level on the root";
-    EXPECT_EQ(level->Name, name);
-    EXPECT_GT(level->CameraPropsOrtho(), 0) << name;
-    for (auto& s : level->Spawners) EXPECT_GT(s->TemplateCount(), 0) << name << ": a dropper with nothing to drop";
-    for (auto& slot : level->PropPlaceholders) EXPECT_NE(slot->gameObject().child(0), nullptr) << name << ": a slot without a marker";
-    engine->runFrames(3);
-    for (Slow* slow : g->getComponentsInChildren<Slow>())
-      EXPECT_FALSE(slow->isSlow) << name << ": the trigger \"" << slow->gameObject().name() << "\" touches the level itself";
-    EXPECT_FLOAT_EQ(engine->time().timeScale, 1) << name;
-    EXPECT_EQ(log.count(engine::log::Level::Error), 0) << name;
-    engine->time().timeScale = 1;
-    engine->destroy(g);
-    engine->runFrames(1);
-  }
+  // The game scene's camera, which the backdrop follows.
+  auto& camera = engine->createObject("Main Camera");
+  camera.transform().setPosition({4, 4, -10});
+  camera.addComponent<render::Camera>().setMain(true);
+  engine::log::Capture log;
+  engine::GameObject* g = engine->instantiate("LevelsRenew/" + name);
+  ASSERT_NE(g, nullptr);
+  Level* level = g->getComponent<Level>();
+  ASSERT_NE(level, nullptr) << "no Level on the root";
+  EXPECT_EQ(level->Name, name);
+  EXPECT_GT(level->CameraPropsOrtho(), 0);
+  EXPECT_FALSE(level->PropPlaceholders.empty()) << "no prop slot";
+  for (auto& s : level->Spawners) EXPECT_GT(s->TemplateCount(), 0) << "a dropper with nothing to drop";
+  for (auto& slot : level->PropPlaceholders) EXPECT_NE(slot->gameObject().child(0), nullptr) << "a slot without a marker";
+  engine->runFrames(3);
+  for (Slow* slow : g->getComponentsInChildren<Slow>())
+    EXPECT_FALSE(slow->isSlow) << "the trigger \"" << slow->gameObject().name() << "\" touches the level itself";
+  EXPECT_FLOAT_EQ(engine->time().timeScale, 1);
+  for (auto& line : log.lines())
+    if ((line.level == engine::log::Level::Warn || line.level == engine::log::Level::Error) &&
+        !level_content::NotTheLevels(line.text))
+      ADD_FAILURE() << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelsRenew, BuiltInLevelTest, ::testing::ValuesIn(level_content::BuiltInLevelNames()),
+                         level_content::LevelTestName());
+
+TEST(BuiltInLevels, AreTenOrMore) { EXPECT_GE(level_content::BuiltInLevelNames().size(), 10u); }

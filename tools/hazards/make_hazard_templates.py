@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the hazard and moving-prop templates (resources/Hazards/) and the level that holds one of
-each ("LevelsRenew/Gauntlet"). Run from the repository root: python3 tools/hazards/make_hazard_templates.py
+"""Writes the hazard and moving-prop templates (resources/Hazards/). The levels that use them,
+among them "LevelsRenew/Gauntlet" with one of each, come from tools/levels/make_levels.py.
+Run from the repository root: python3 tools/hazards/make_hazard_templates.py
 The same files come out every time."""
 import json
 import math
@@ -318,35 +319,6 @@ def templates():
     return t
 
 
-def gauntlet():
-    """One of each hazard along the run, x from 8 to 120."""
-    place = [
-        ("Bouncy", [8, 0.25]), ("Glass", [14, 1.5]), ("Box", [18, 0.55]), ("TNT", [21, 0.55]),
-        ("Bomb", [23, 0.45]), ("Saw", [28, 2.9]), ("Poison", [34, 0.6]), ("Pendulum", [40, 8.5]),
-        ("ArrowsLauncher", [46, 13]), ("SpeedBoost", [52, 0.15]), ("SawMoving", [58, 1.2]),
-        ("Piston", [64, 0.25]), ("Wind", [70, 0]), ("Spinner", [77, 3.5]), ("BowTurrel", [82, 6]),
-        ("BulletTurret", [88, 7]), ("MissleTurret", [96, 8]), ("PowerWaveTurret", [104, 2]),
-        ("Seesaw", [110, 1.4]), ("TeleHold", [116, 1.5]),
-    ]
-    children = [{"template": "Effects/ParallaxBack", "name": "Backdrop", "position": [-40, 0, 0]}]
-    for name, pos in place:
-        children.append({"template": "Hazards/" + name, "name": name, "position": pos})
-    # Posts for what hangs in the air (pictures only: arrows and bullets meet nothing there).
-    for name, (x, y) in [("BowTurrel", (82, 6)), ("BulletTurret", (88, 7)), ("MissleTurret", (96, 8)),
-                         ("ArrowsLauncher", (46, 13))]:
-        top = y - (0.2 if name == "BowTurrel" else 0.9)
-        children.append(obj(name + "Post", [sprite("box", [0.35, top], "#5B6470", 1, outline=True)],
-                            position=[x + (2.8 if name == "ArrowsLauncher" else 0), top / 2]))
-    # A strip of layer 8 for the rolling saw, which drops from a ledge onto it.
-    children.append(obj("RollStrip", [sprite("box", [16, 0.2], "#6F6A5E", 2),
-                                      {"type": "BoxCollider", "size": [16, 0.2]}, {"type": "Ground"}],
-                        position=[128, 0.1], layer=8))
-    children.append({"template": "Hazards/SawRolling", "name": "SawRolling", "position": [132, 3]})
-    children.append(obj("Finish", [sprite("box", [0.3, 5], "#F2E6C8", 2)], position=[140, 2.5]))
-    return obj("Gauntlet", [{"type": "Level", "price": 6000, "cameraPropsPosition": [60, 6],
-                             "cameraPropsOrtho": 20}], children)
-
-
 def write(path, data):
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
@@ -357,7 +329,6 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, data in templates().items():
         write(os.path.join(OUT, name + ".json"), data)
-    write("resources/LevelsRenew/Gauntlet.json", gauntlet())
 
 
 if __name__ == "__main__":
