@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/end_screen.h"
+#include "frontend/free_coins_window.h"
 #include "frontend/windows_fixture.h"
 #include "gameplay/doll.h"
 #include "gameplay/game.h"
@@ -22,6 +23,7 @@
 #include "gameplay/vehicle.h"
 #include "meta/gui_shop.h"
 #include "render/text_renderer.h"
+#include "ui/graphic.h"
 #include "ui/rich_text.h"
 #include "ui/text_layout.h"
 
@@ -242,6 +244,16 @@ class ScreenLayoutTest : public WindowsTest {
       for (const std::string& line : d.lines)
         for (std::string& w : words(line)) laid.push_back(std::move(w));
       EXPECT_EQ(laid, words(ui::stripRichText(t->text))) << d.ink;
+      // The letters clear whatever else is drawn beside them (an icon, a mark, another text).
+      engine::GameObject* parent = t->gameObject().parent();
+      for (size_t i = 0; parent && i < parent->childCount(); ++i) {
+        engine::GameObject* other = parent->child(i);
+        if (other == &t->gameObject() || !other->activeInHierarchy() || !other->getComponent<ui::Graphic>()) continue;
+        ui::Text* otherText = other->getComponent<ui::Text>();
+        Box beside = otherText ? inkBox(*otherText, window().text()) : rectBox(*other);
+        bool drawnOnIt = inside(d.ink, beside, 0);  // a mark laid on a coin, say
+        if (!drawnOnIt) EXPECT_FALSE(overlap(d.ink, beside)) << d.ink << " and " << beside;
+      }
     }
   }
   Box ink(const std::string& path) {
@@ -323,6 +335,45 @@ TEST_F(ScreenLayoutTest, WhileAimingTheTipAndTheControlsKeepApart) {
     EXPECT_FALSE(overlap(ink(root + "FreeCoins/Caption"), rect(root + "FreeCoins/Coin")));  // the coin badge
     screenshot(std::string("aiming_layout_") + language + "_" + std::to_string(shape.width) + "x" +
                std::to_string(shape.height));
+
+    // On the run: the aiming controls gone, the eject button in.
+    hide({"Prev", "Next", "Character", "Vehicle", "Props", "Mode", "Tip", "FreeCoins", "GoalPanel"});
+    engine().find(root + "Eject")->setActive(true);
+    driver().frames(1);
+    expectApart({ink(root + "ScorePanel/MainScore"), ink(root + "ScorePanel/BestScore"), rect(root + "Pause"),
+                 rect(root + "Eject"), rect(root + "PowerBar"), rect(root + "Play"), rect("GuiShop(Clone)/Coins"),
+                 rect("GuiShop(Clone)/Ticket")},
+                shape);
+    expectTextsInTheirBoxes(*engine().find("GameHud(Clone)"));
+    GameHooks::Install(nullptr);
+  }
+}
+
+TEST_F(ScreenLayoutTest, ThePopUpsKeepTheirTextsInTheirBoxesAndOnScreen) {
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name());
+    hud(screen.shape, screen.language, 0);
+    if (HasFatalFailure()) return;
+    hide({"Eject", "Gas", "Brake", "PropsTitle"});
+    const Box whole{"screen", 0, 0, static_cast<float>(screen.shape.width), static_cast<float>(screen.shape.height)};
+    Window& w = selectionWindow();
+    for (WindowType type : {WindowType::Props, WindowType::Vehicles, WindowType::Doll}) {
+      SCOPED_TRACE(static_cast<int>(type));
+      w.Show(type, {0, 0});
+      settle(1.0);
+      EXPECT_TRUE(inside(rect("SelectionWindow(Clone)/Panel"), whole, 0));
+      expectTextsInTheirBoxes(*engine().find("SelectionWindow(Clone)/Panel"));
+      w.Hide();
+      settle(0.5);
+    }
+    FreeCoinsWindow* coins = layout(free_coins_tuning::kTemplate)->getComponentInChildren<FreeCoinsWindow>(true);
+    ASSERT_NE(coins, nullptr);
+    coins->Show(nullptr);
+    settle(1.0);
+    EXPECT_TRUE(inside(rect("FreeCoins(Clone)/Panel"), whole, 0));
+    expectTextsInTheirBoxes(*engine().find("FreeCoins(Clone)/Panel"));
+    screenshot(std::string("free_coins_layout_") + screen.language + "_" + std::to_string(screen.shape.width) + "x" +
+               std::to_string(screen.shape.height));
     GameHooks::Install(nullptr);
   }
 }

@@ -83,7 +83,7 @@ TEST_F(SelectionWindowTest, LabelsAreTheUpperCaseLocalisedNames) {
   Window& w = open(WindowType::Doll, 100);
   ScrollElement* c = cellNamed(w, "CrashDummy");
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->Text(), "CRASHDUMMY");
+  EXPECT_EQ(c->Text(), "CRASH DUMMY");  // the text table's "Crash Dummy"
   c->Init(&w, "", "Straße Ölfass", 10, false, false, 0);
   EXPECT_EQ(c->Text(), "STRASSE ÖLFASS");
   EXPECT_FALSE(c->_image->gameObject().activeSelf());  // no icon: hidden
