@@ -58,11 +58,12 @@ def range_course(Level):
                (25, 2.6, 1.6), (41, 2.2, 1.4), (52, 5.4, 1.2), (78, 2.4, 1.6), (108, 2.2, 1.4)])],
            [post(f"TargetStand{i}", x, y - 0.6, wood, 0.15) for i, (x, y) in enumerate([
                (25, 2.6), (41, 2.2), (78, 2.4), (108, 2.2)])],
+           post("TargetStand4", 52, 4.8, wood, 0.15, base=2.1),  # on the ramp's slope
            slot("Slot0", 12),
            ramp("Kicker", 20, 5, 1.5, trim="#E0C46C"),
            hazard("Glass", 28, 1.5, "Glass0"), hazard("Glass", 30.5, 1.5, "Glass1"),
            block("Bank", 34, 37, 10, trim="#6E8B4A"),
-           target("BankTarget", 33.9, 5.5, 2.2, order=2),
+           target("BankTarget", 35.5, 5.5, 2.2, order=2),
            hazard("BowTurrel", 35.5, 11, "BowTurrel0"), post("BowTurrel0Post", 35.5, 10.8, wood, base=10),
            ramp("Ramp", 46, 10, 3.5, trim="#E0C46C"),
            slow("SlowRamp", 57.5, 8.2, 1.2),
@@ -78,7 +79,7 @@ def range_course(Level):
     lv.add(hazard("BowTurrel", 111.5, 6, "BowTurrel1"), post("BowTurrel1Post", 111.5, 5.8, wood),
            slot("Slot2", 118),
            block("Butt", 126, 129, 7, face="#8C6A45", trim=wood),
-           target("BigTarget", 125.9, 4.2, 2.4, order=2),
+           target("BigTarget", 127.5, 4.2, 2.4, order=2),
            flag("FinishFlag", 131, 0, "#D9483B"))
     return lv
 
