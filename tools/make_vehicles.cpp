@@ -279,7 +279,10 @@ VehicleDef goKart() {
 }
 
 
-// The shared part of every vehicle component: price, motor speed and torque, grip strength.
+// The shared part of every vehicle component: price, motor speed and torque, grip strength. The
+// grip must outlast the launch (its pull peaks at about 600 on the scooter, 3900 on the motorbike)
+// and give way when the vehicle stops dead against a wall or lands hard; on the heavier carts a
+// weaker grip only yields and slides, so they keep the strong one.
 json vehicleFields(int price, int speed, int maxTorque, int holders, float poseStrength) {
   return {{"price", price}, {"speed", speed}, {"maxTorque", maxTorque}, {"addDollHoldersBreakForce", holders},
           {"dollPoseStrength", poseStrength}, {"engineAudio", "sounds/engine"}};
@@ -317,7 +320,7 @@ VehicleDef bicycle() {
 
 VehicleDef scooter() {
   const Color green = rgb(60, 185, 110);
-  VehicleDef d{"Scooter", vehicleFields(1200, 180, 2, 6000, 1.2f), {}};
+  VehicleDef d{"Scooter", vehicleFields(1200, 180, 2, 2500, 1.2f), {}};
   const Vec2 deckAt{0, 0.4f};
   d.children.push_back(part("deck", deckAt, 140,
                             local(deckAt, {box({-0.2f, 0.4f}, {2.2f, 0.15f}, kDark, true, 3),
@@ -340,7 +343,7 @@ VehicleDef scooter() {
 
 VehicleDef motorbike() {
   const Color orange = rgb(240, 130, 30);
-  VehicleDef d{"Motorbike", vehicleFields(2500, 100, 7, 6000, 1.2f), {}};
+  VehicleDef d{"Motorbike", vehicleFields(2500, 100, 7, 5000, 1.2f), {}};
   const Vec2 frameAt{0, 1.1f};
   const Vec2 rear{-1.45f, 0.65f}, front{1.55f, 0.65f};
   d.children.push_back(part(
