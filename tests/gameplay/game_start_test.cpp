@@ -67,6 +67,7 @@ TEST_F(GameTest, AStartCountsTheRunAndAResetGivesBackTheTrialsRun) {
     GameData::totalDismountCurrent.Set(0);
     game_keys::CountPlayReward.Set(c.countPlayReward);
     Game& g = open();
+    engine::Handle<Game> first(&g);
     GameData::mode = c.mode;
     App::UserData().SetStatistics(StatisticsName::StartsCount, 4);
     g.StartSimulation(1);
@@ -85,7 +86,10 @@ TEST_F(GameTest, AStartCountsTheRunAndAResetGivesBackTheTrialsRun) {
     EXPECT_EQ(game_keys::CountPlayReward.Get(), c.wantLeftAfterReset);
     EXPECT_EQ(App::UserData().GetStatistics(StatisticsName::StartsCount), 5);
     seconds(1.5);
-    EXPECT_NE(Game::Instanse.get(), &g);
+    // The scene was built again: the first controller is gone and a new one runs (compared by
+    // handle, as a new object may take the old one's address).
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Game::Instanse);
     GameData::mode = GameMode::Normal;
   }
 }
