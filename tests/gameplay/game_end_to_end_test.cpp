@@ -34,6 +34,7 @@ TEST_F(EndToEndTest, FromTheFirstSceneToAFinishedRunAndANewOne) {
   const std::string level = App::LevelNames().front();
   EXPECT_TRUE(App::UserData().GetItemBuyStatus(level));  // the first level is free
   const int coinsBefore = App::UserData().Coins().Value();
+  const int goalBefore = App::UserData().GoalIndex().Value();
 
   // The menu's level list starts a run on the level.
   ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + level));
@@ -63,7 +64,10 @@ TEST_F(EndToEndTest, FromTheFirstSceneToAFinishedRunAndANewOne) {
   EXPECT_GT(score, 0);
   const int paid = results->getGold;
   EXPECT_EQ(paid, 2 * static_cast<int>(std::nearbyint(static_cast<double>(static_cast<float>(score) * 0.03f))));
-  EXPECT_EQ(App::UserData().Coins().Value(), coinsBefore + paid);
+  // A goal the run completed pays its reward on top.
+  const bool goalDone = App::UserData().GoalIndex().Value() == goalBefore + 1;
+  const int goalReward = goalDone ? App::Goals().at(static_cast<size_t>(goalBefore)).Reward() : 0;
+  EXPECT_EQ(App::UserData().Coins().Value(), coinsBefore + paid + goalReward);
   EXPECT_EQ(App::UserData().GetLevelRecord(level), score);
   ASSERT_TRUE(App::ReplayData().has_value());
   EXPECT_EQ(App::ReplayData()->LevelName, level);
