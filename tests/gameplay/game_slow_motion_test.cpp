@@ -8,21 +8,9 @@
 #include "physics/circle_collider.h"
 #include "physics/physics.h"
 #include "physics/world.h"
+#include "support/stand_in_run.h"
 
 namespace {
-
-class StandInGame : public engine::Component, public GameHooks {
- public:
-  void awake() override { GameHooks::Install(this); }
-  void onDestroy() override {
-    if (GameHooks::Instanse() == this) GameHooks::Install(nullptr);
-  }
-  ::Vehicle* Vehicle() const override { return nullptr; }
-  const ::Goal* Goal() const override { return nullptr; }
-  ::ScorePanel* ScorePanel() const override { return nullptr; }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
-  std::vector<std::shared_ptr<const DollPose>> poses;
-};
 
 struct SlowTest : ::testing::Test {
   engine::ManualClock clock;
@@ -49,7 +37,7 @@ struct SlowTest : ::testing::Test {
 }  // namespace
 
 TEST_F(SlowTest, FiresOnceForHalfASecondOfGameTime) {
-  engine.createObject("Game").addComponent<StandInGame>();
+  engine.createObject("Game").addComponent<testing_support::StandInRun>();
   Slow& slow = zone({0, 0});
   engine.runFrames(3);
   EXPECT_FALSE(slow.isSlow);
@@ -73,7 +61,7 @@ TEST_F(SlowTest, SitsStillWithoutARunController) {
   EXPECT_FALSE(slow.isSlow);
   EXPECT_FLOAT_EQ(scale(), 1);
   // A level placed over its own colliders fires as soon as a run controller lives.
-  engine.createObject("Game").addComponent<StandInGame>();
+  engine.createObject("Game").addComponent<testing_support::StandInRun>();
   engine.runFrames(1);
   EXPECT_TRUE(slow.isSlow);
 }

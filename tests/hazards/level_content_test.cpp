@@ -19,24 +19,11 @@
 #include "physics/world.h"
 #include "prefs/process_store.h"
 #include "render/camera.h"
+#include "support/stand_in_run.h"
 #include "support/temp_dir.h"
 #include "tween/tweens.h"
 
 namespace {
-
-// Makes a run controller present, so the triggers are live.
-class StandInGame : public engine::Component, public GameHooks {
- public:
-  void awake() override { GameHooks::Install(this); }
-  void onDestroy() override {
-    if (GameHooks::Instanse() == this) GameHooks::Install(nullptr);
-  }
-  ::Vehicle* Vehicle() const override { return nullptr; }
-  const ::Goal* Goal() const override { return nullptr; }
-  ::ScorePanel* ScorePanel() const override { return nullptr; }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
-  std::vector<std::shared_ptr<const DollPose>> poses;
-};
 
 struct LevelContentTest : ::testing::Test {
   testing_support::TempDir dir{"level-content"};
@@ -65,7 +52,7 @@ struct BuiltInLevelTest : LevelContentTest, ::testing::WithParamInterface<std::s
 
 TEST_P(BuiltInLevelTest, IsReadyForARun) {
   const std::string& name = GetParam();
-  engine->createObject("Game").addComponent<StandInGame>();
+  engine->createObject("Game").addComponent<testing_support::StandInRun>();
   // The game scene's camera, which the backdrop follows.
   auto& camera = engine->createObject("Main Camera");
   camera.transform().setPosition({4, 4, -10});
