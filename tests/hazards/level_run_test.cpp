@@ -1,11 +1,13 @@
 // A run on every shipped level with the game scene's own set-up, headless and without drawing:
-// the first doll on the first vehicle, launched at full power. The rider must let go of the
+// the first doll on each vehicle whose rider the courses are tuned to throw (the first vehicle of
+// the shop, the scooter and the drone), launched at full power. The rider must let go of the
 // vehicle and come to rest (or the run end) within 30 s of game time, and the log must stay free
 // of warnings and errors.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "built_in_levels.h"
 #include "core/app.h"
@@ -30,9 +32,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kRunLimit = 30.0;  // seconds of game time from the launch
+constexpr const char* kFirstVehicle = "FirstVehicle";  // the shop's first vehicle other than on foot
 
 // The game's systems on its own resources, minus the window and the drawing.
-class LevelRunTest : public ::testing::TestWithParam<std::string> {
+// (level, vehicle)
+class LevelRunTest : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {
  protected:
   LevelRunTest() {
     engine::log::resetOnce();
@@ -81,23 +85,25 @@ TEST_P(LevelRunTest, TheRiderIsThrownAndComesToRest) {
   engine::log::Capture log;
   App::Init();
   ASSERT_FALSE(App::DollNames().empty());
-  std::string vehicle;
-  for (const std::string& v : App::VehicleNames())
-    if (v != "None") {
-      vehicle = v;
-      break;
-    }
-  ASSERT_FALSE(vehicle.empty()) << "no vehicle in the catalogue";
-  App::CurrentLevelName() = GetParam();
+  const auto& [levelName, vehicle] = GetParam();
+  std::string wanted = vehicle;
+  if (wanted == kFirstVehicle)
+    for (const std::string& v : App::VehicleNames())
+      if (v != "None") {
+        wanted = v;
+        break;
+      }
+  ASSERT_NE(wanted, kFirstVehicle) << "no vehicle in the catalogue";
+  App::CurrentLevelName() = levelName;
   Game::_dollName = App::DollNames().front();
-  Game::_vehicleName = vehicle;
+  Game::_vehicleName = wanted;
   engine_->loadScene("Game");
   for (int i = 0; i < 300 && !(Game::Instanse && !Loading::IsVisible()); ++i) frames(1);
   ASSERT_TRUE(Game::Instanse) << "no game scene";
   frames(90);  // the second frame of set-up and the HUD's entrance
   Game& game = *Game::Instanse.get();
   ASSERT_NE(game.Level(), nullptr);
-  ASSERT_EQ(game.Level()->Name, GetParam());
+  ASSERT_EQ(game.Level()->Name, levelName);
   ASSERT_NE(game.Doll(), nullptr);
   ASSERT_NE(game.Vehicle(), nullptr);
 
@@ -122,7 +128,13 @@ TEST_P(LevelRunTest, TheRiderIsThrownAndComesToRest) {
       ADD_FAILURE() << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsRenew, LevelRunTest, ::testing::ValuesIn(level_content::BuiltInLevelNames()),
-                         level_content::LevelTestName());
+INSTANTIATE_TEST_SUITE_P(LevelsRenew, LevelRunTest,
+                         ::testing::Combine(::testing::ValuesIn(level_content::BuiltInLevelNames()),
+                                            ::testing::Values(std::string(kFirstVehicle), std::string("Scooter"),
+                                                              std::string("Drone"))),
+                         [](const ::testing::TestParamInfo<LevelRunTest::ParamType>& p) {
+                           return level_content::LevelTestName()({std::get<0>(p.param), p.index}) +
+                                  level_content::LevelTestName()({std::get<1>(p.param), p.index});
+                         });
 
 }  // namespace
