@@ -139,9 +139,6 @@ void EndScreen::Show(Doll* doll, Vehicle* vehicle, const std::map<ScoreType, int
   showGoal(currentGoal, customLevel);
   playEntrances(customLevel);
   if (currentGoalCompleted) {
-    // The goal's reward is paid as its counter rolls down; paid here, at once, so leaving the
-    // screen early never loses it.
-    if (currentGoal && currentGoal->Reward() > 0) window_wallet::AddCoins(currentGoal->Reward());
     std::optional<NextGoal> next;
     if (newGoal) next = NextGoal{newGoal->Description(), newGoal->Reward()};
     startRoutine(ChangeGoal(next));

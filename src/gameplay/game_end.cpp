@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "frontend/end_screen.h"
 #include "frontend/sl.h"
+#include "frontend/window_wallet.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/doll.h"
 #include "gameplay/game.h"
@@ -216,6 +217,8 @@ void Game::Complete() {
     if (_goal && _goal->CheckForComplete()) {
       auto& index = user.GoalIndex();
       index.SetAndSave(saturatingAdd(index.Value(), 1));
+      // The goal pays its reward with its completion (the results screen rolls its counter down).
+      if (_goal->Reward() > 0) window_wallet::AddCoins(_goal->Reward());
       const auto& goals = App::Goals();
       if (index.Value() >= 0 && static_cast<size_t>(index.Value()) < goals.size())
         newGoal = &goals[static_cast<size_t>(index.Value())];

@@ -142,22 +142,6 @@ TEST_F(EndScreenTest, ShowPaysTheRunsCoinsIntoTheWallet) {
   EXPECT_EQ(text(screen_->_statsTexts.Coins()), "8");
 }
 
-TEST_F(EndScreenTest, ACompletedGoalPaysItsRewardAtOnceAndAnOpenOneNothing) {
-  const Goal& goal = App::Goals().at(0);
-  const Goal& next = App::Goals().at(1);
-  ASSERT_GT(goal.Reward(), 0);
-  for (bool completed : {false, true}) {
-    SCOPED_TRACE(completed ? "completed" : "open");
-    user().Coins().SetAndSave(100);
-    score({{ScoreType::Regular, 100}, {ScoreType::Air, 50}});  // 150 points pay 8
-    show(nullptr, &goal, completed, &next, false);
-    const int want = 108 + (completed ? goal.Reward() : 0);
-    EXPECT_EQ(user().Coins().Value(), want);
-    EXPECT_EQ(storedCoins(), want);  // stored before the screen's animation could be cut short
-    panel_->ClearScore();
-  }
-}
-
 TEST_F(EndScreenTest, ARunningTrialOfferChangesWhatTheRunPays) {
   prefs::store().setInt("CurrentReward", 4);
   prefs::store().setInt("plusCoin", 500);

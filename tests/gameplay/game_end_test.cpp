@@ -207,8 +207,15 @@ TEST_F(GameEndTest, CompletionTables) {
     Game& g = open(c.custom ? "Custom" : "Yard");
     App::UserData().GoalValue().Set(c.progress);  // the run's progress, in memory
     g.ScorePanel()->AddScore(c.runScore, ScoreType::Regular);
+    const int coinsBefore = App::UserData().Coins().Value();
     completeRun();
     ASSERT_TRUE(resultsUp()) << c.what;
+    // The run's coins, and a completed goal's reward on top.
+    const EndScreen* results = engine().findComponent<EndScreen>();
+    ASSERT_NE(results, nullptr);
+    const int reward = c.goalIndexAfter != c.goal ? App::Goals()[static_cast<size_t>(c.goal)].Reward() : 0;
+    EXPECT_EQ(App::UserData().Coins().Value(), coinsBefore + results->getGold + reward) << c.what;
+    EXPECT_EQ(App::UserData().Coins().GetFromFile(), coinsBefore + results->getGold + reward) << c.what;
     EXPECT_EQ(countText(), c.record ? "LEVEL RECORD" : "DISMOUNT COMPLETED") << c.what;
     EXPECT_EQ(App::UserData().GetLevelRecord(levelKey), c.record ? c.runScore : c.storedRecord) << c.what;
     EXPECT_EQ(App::UserData().GoalIndex().Value(), c.goalIndexAfter) << c.what;
