@@ -292,9 +292,13 @@ def tufts(xs, color, start=0):
     return [tuft(f"Tuft{start + i}", x, color) for i, x in enumerate(xs)]
 
 
-def sign(name, x, board, y=0, pole="#6B5B4A"):
+def sign(name, x, board, y=0, pole="#6B5B4A", arrow="#3A3A3A"):
+    # The board points the way of the course.
     return obj(name, [x, y, 0.3], components=[sprite("box", [0.18, 1.4], pole, 0)], children=[
-        obj("Board", [0, 0.85, 0], components=[sprite("box", [1.1, 0.5], board, 0)])])
+        obj("Board", [0, 0.85, 0], components=[sprite("box", [1.1, 0.5], board, 0)], children=[
+            obj("Shaft", [-0.08, 0, -0.01], components=[sprite("box", [0.5, 0.12], arrow, 1, outline=False)]),
+            obj("Head", [0, 0, -0.01], components=[
+                sprite("polygon", color=arrow, order=1, points=[[0.14, -0.17], [0.4, 0], [0.14, 0.17]], outline=False)])])])
 
 
 def flag(name, x, y, cloth, pole="#3A3A3A", height=3.2):
