@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "core/app.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "gameplay/dismount_scenario.h"

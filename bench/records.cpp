@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/custom_level_codec.h"
+#include "records/custom_level_codec.h"
 #include "io/nrbf_collections.h"
-#include "replay/replay_data_codec.h"
+#include "records/replay_data_codec.h"
 
 // --- live-byte counting, for the reader's peak memory ----------------------------------------
 namespace {

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "gameplay/doll.h"
-#include "gameplay/game.h"
+#include "run/game.h"
 #include "gameplay/score_panel.h"
 #include "physics/body.h"
 #include "physics/collider.h"

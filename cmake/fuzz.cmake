@@ -13,12 +13,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
     ${CMAKE_SOURCE_DIR}/src/platform/io/nrbf_collections.cpp
     ${CMAKE_SOURCE_DIR}/src/platform/io/nrbf_writer.cpp
     ${CMAKE_SOURCE_DIR}/src/platform/io/date_time.cpp
-    ${CMAKE_SOURCE_DIR}/src/replay/replay_data_codec.cpp
-    ${CMAKE_SOURCE_DIR}/src/replay/replay.cpp
-    ${CMAKE_SOURCE_DIR}/src/replay/replay_curve.cpp
-    ${CMAKE_SOURCE_DIR}/src/replay/dismount_data.cpp
-    ${CMAKE_SOURCE_DIR}/src/editor/custom_level_codec.cpp
-    ${CMAKE_SOURCE_DIR}/src/editor/custom_level.cpp)
+    ${CMAKE_SOURCE_DIR}/src/records/replay_data_codec.cpp
+    ${CMAKE_SOURCE_DIR}/src/records/replay.cpp
+    ${CMAKE_SOURCE_DIR}/src/records/replay_curve.cpp
+    ${CMAKE_SOURCE_DIR}/src/records/dismount_data.cpp
+    ${CMAKE_SOURCE_DIR}/src/records/custom_level_codec.cpp
+    ${CMAKE_SOURCE_DIR}/src/records/custom_level.cpp)
 
   add_executable(fuzz_nrbf_reader ${CMAKE_SOURCE_DIR}/tests/fuzz/nrbf_reader_fuzz.cpp ${fuzz_record_sources})
   target_include_directories(fuzz_nrbf_reader PRIVATE ${CMAKE_SOURCE_DIR}/src/platform ${CMAKE_SOURCE_DIR}/src)

@@ -39,6 +39,9 @@ foreach(dir ${test_dirs})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endforeach()
 
+# Game folders include only lower floors (the same check runs before every build of game code).
+add_test(NAME game_floors COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/check_floors.cmake)
+
 # The program itself, headless: start-up reaches the menu and stores the player's state.
 add_test(NAME smoke_menu COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/menu_smoke.sh $<TARGET_FILE:stickfall>)
 set_tests_properties(smoke_menu PROPERTIES TIMEOUT 300)

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/log.h"
 #include "render/frame_pacer.h"
 #include "render/window.h"

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "gameplay/doll.h"

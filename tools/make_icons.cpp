@@ -21,7 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/fields.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "content/json_writer.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "gameplay/dismount_scenario.h"

@@ -6,12 +6,12 @@
 #include "core/base_shop_element.h"
 #include "core/goal_list.h"
 #include "core/user_data.h"
-#include "editor/custom_level.h"
+#include "records/custom_level.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "prefs/process_store.h"
-#include "replay/dismount_data.h"
-#include "replay/replay.h"
+#include "records/dismount_data.h"
+#include "records/replay.h"
 #include "tween/tweens.h"
 
 namespace {

@@ -21,7 +21,7 @@
 
 #include "core/ordered_map.h"
 #include "engine/math.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 
 namespace engine {
 class Component;

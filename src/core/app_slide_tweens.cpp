@@ -7,7 +7,7 @@
 
 #include "core/app.h"
 #include "engine/engine.h"
-#include "frontend/loading.h"
+#include "core/loading.h"
 #include "tween/tween.h"
 
 namespace {

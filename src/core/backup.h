@@ -15,7 +15,7 @@
 
 #include "core/ordered_map.h"
 #include "core/statistics_name.h"
-#include "replay/dismount_data.h"
+#include "records/dismount_data.h"
 
 class CustomLevel;
 class Replay;

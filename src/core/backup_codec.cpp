@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "editor/custom_level.h"
-#include "editor/custom_level_codec.h"
+#include "records/custom_level.h"
+#include "records/custom_level_codec.h"
 #include "io/nrbf_collections.h"
 #include "io/nrbf_records.h"
-#include "replay/replay.h"
-#include "replay/replay_data_codec.h"
+#include "records/replay.h"
+#include "records/replay_data_codec.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "core/app.h"
 #include "core/backup_codec.h"
 #include "core/user_data.h"
-#include "editor/custom_level.h"
-#include "editor/custom_levels_manager.h"
+#include "records/custom_level.h"
+#include "records/custom_levels_manager.h"
 #include "engine/log.h"
-#include "frontend/loading.h"
+#include "core/loading.h"
 #include "io/atomic_file.h"
 #include "io/data_folder.h"
-#include "replay/replay.h"
-#include "replay/replay_manager.h"
+#include "records/replay.h"
+#include "records/replay_manager.h"
 
 namespace {
 

@@ -66,6 +66,30 @@ class BasePlayerPref {
   BasePlayerPref(std::string key, bool useCrypt, T defaultValue)
       : key_(std::move(key)), value_(defaultValue), default_(std::move(defaultValue)), isUsingCrypt_(useCrypt) {}
 
+  // The scrambled entry as a value: the default when there is none, or when it does not
+  // unscramble or `parse` (text -> optional<T>) rejects it (logged once for the key).
+  template <class Parse>
+  T ReadScrambled(std::string_view defaultText, Parse parse) const {
+    std::optional<std::string> text = player_pref_detail::readScrambled(key_, defaultText);
+    if (!text) return default_;
+    std::optional<T> parsed = parse(*text);
+    if (!parsed) {
+      player_pref_detail::logUnreadable(key_);
+      return default_;
+    }
+    return *parsed;
+  }
+  // Save's path: `text` scrambled, or `writePlain()` in plain mode; then the flush.
+  template <class WritePlain>
+  void WriteEntry(std::string_view text, WritePlain writePlain) {
+    if (isUsingCrypt_) {
+      player_pref_detail::writeScrambled(key_, text);
+    } else {
+      writePlain();
+    }
+    BasePlayerPref::Save();
+  }
+
   std::string key_;
   T value_;
   T default_;

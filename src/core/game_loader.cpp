@@ -4,10 +4,8 @@
 #include "services/ads_bridge.h"
 #include "services/brevak_bridge.h"
 
-GameLoader* GameLoader::instance = nullptr;
-
 void GameLoader::awake() {
-  if (instance && instance != this) {
+  if (instance && instance.get() != this) {
     engine().destroy(&gameObject());
     return;
   }
@@ -17,7 +15,7 @@ void GameLoader::awake() {
 }
 
 void GameLoader::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance.get() == this) instance = {};
 }
 
 engine::Routine GameLoader::LoadInBackground(std::string sceneName) {

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/routine.h"
 
 class GameLoader : public engine::Component {
  public:
-  static GameLoader* instance;
+  static inline engine::Handle<GameLoader> instance;
   static constexpr float kWaitSeconds = 8.0f;
 
   void awake() override;

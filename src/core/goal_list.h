@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gameplay/goal.h"
+#include "core/goal.h"
 
 namespace goal_list_tuning {
 constexpr uint32_t kSeed = 24;

@@ -4,7 +4,7 @@
 // changing any of them changes every player's current goal.
 #include <vector>
 
-#include "gameplay/goal_variant.h"
+#include "core/goal_variant.h"
 
 // A fresh set (every template with all its goals still to come).
 std::vector<GoalVariant> MakeGoalTemplates();

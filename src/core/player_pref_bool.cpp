@@ -32,21 +32,9 @@ PlayerPrefBool::PlayerPrefBool(std::string key, bool useCrypt, bool defaultValue
 
 bool PlayerPrefBool::GetFromFile() const {
   if (!IsUsingCrypt()) return prefs::store().getInt(key_, default_ ? 1 : 0) == 1;
-  auto text = player_pref_detail::readScrambled(key_, boolText(default_));
-  if (!text) return default_;
-  auto parsed = parseBool(*text);
-  if (!parsed) {
-    player_pref_detail::logUnreadable(key_);
-    return default_;
-  }
-  return *parsed;
+  return ReadScrambled(boolText(default_), parseBool);
 }
 
 void PlayerPrefBool::Save() {
-  if (IsUsingCrypt()) {
-    player_pref_detail::writeScrambled(key_, boolText(value_));
-  } else {
-    prefs::store().setInt(key_, value_ ? 1 : 0);
-  }
-  BasePlayerPref::Save();
+  WriteEntry(boolText(value_), [this] { prefs::store().setInt(key_, value_ ? 1 : 0); });
 }

@@ -45,23 +45,11 @@ void PlayerPrefFloat::Set(float value) {
 
 float PlayerPrefFloat::GetFromFile() const {
   if (!IsUsingCrypt()) return prefs::store().getFloat(key_, default_);
-  auto text = player_pref_detail::readScrambled(key_, floatText(default_));
-  if (!text) return default_;
-  auto parsed = parseFloat(*text);
-  if (!parsed) {
-    player_pref_detail::logUnreadable(key_);
-    return default_;
-  }
-  return *parsed;
+  return ReadScrambled(floatText(default_), parseFloat);
 }
 
 void PlayerPrefFloat::Save() {
-  if (IsUsingCrypt()) {
-    player_pref_detail::writeScrambled(key_, floatText(value_));
-  } else {
-    prefs::store().setFloat(key_, value_);
-  }
-  BasePlayerPref::Save();
+  WriteEntry(floatText(value_), [this] { prefs::store().setFloat(key_, value_); });
 }
 
 void PlayerPrefFloat::Add(float value) {

@@ -26,23 +26,11 @@ PlayerPrefInt::PlayerPrefInt(std::string key, bool useCrypt, int32_t defaultValu
 
 int32_t PlayerPrefInt::GetFromFile() const {
   if (!IsUsingCrypt()) return prefs::store().getInt(key_, default_);
-  auto text = player_pref_detail::readScrambled(key_, std::to_string(default_));
-  if (!text) return default_;
-  auto parsed = parseInt(*text);
-  if (!parsed) {
-    player_pref_detail::logUnreadable(key_);
-    return default_;
-  }
-  return *parsed;
+  return ReadScrambled(std::to_string(default_), parseInt);
 }
 
 void PlayerPrefInt::Save() {
-  if (IsUsingCrypt()) {
-    player_pref_detail::writeScrambled(key_, std::to_string(value_));
-  } else {
-    prefs::store().setInt(key_, value_);
-  }
-  BasePlayerPref::Save();
+  WriteEntry(std::to_string(value_), [this] { prefs::store().setInt(key_, value_); });
 }
 
 void PlayerPrefInt::Add(int32_t value) {

@@ -9,14 +9,9 @@ PlayerPrefString::PlayerPrefString(std::string key, bool useCrypt, std::string d
 
 std::string PlayerPrefString::GetFromFile() const {
   if (!IsUsingCrypt()) return prefs::store().getString(key_, default_);
-  return player_pref_detail::readScrambled(key_, default_).value_or(default_);
+  return ReadScrambled(default_, [](const std::string& text) { return std::optional<std::string>(text); });
 }
 
 void PlayerPrefString::Save() {
-  if (IsUsingCrypt()) {
-    player_pref_detail::writeScrambled(key_, value_);
-  } else {
-    prefs::store().setString(key_, value_);
-  }
-  BasePlayerPref::Save();
+  WriteEntry(value_, [this] { prefs::store().setString(key_, value_); });
 }

@@ -4,7 +4,7 @@
 
 #include "engine/fields.h"
 #include "engine/game_object.h"
-#include "frontend/music_manager.h"
+#include "core/music_manager.h"
 #include "ui/event_trigger.h"
 #include "ui/selectable.h"
 #include "ui/tweener.h"

@@ -30,7 +30,3 @@ class DraggerScrollRect : public engine::Component, public ui::DragHandler {
   void SetLimitUp(float v) { limitUp = v; }
   void SetLimitDown(float v) { limitDown = v; }
 };
-
-// One step of a critically damped spring on a vector, without a speed limit; `velocity` carries
-// over between steps and the step never passes the target.
-engine::Vec3 SmoothDamp(engine::Vec3 current, engine::Vec3 target, engine::Vec3& velocity, float smoothTime, float dt);

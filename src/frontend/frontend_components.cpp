@@ -1,7 +1,7 @@
 // Component types of the front end.
 #include "engine/engine.h"
 #include "frontend/frontend_widgets.h"
-#include "frontend/loading.h"
+#include "core/loading.h"
 
 void RegisterFrontendComponents(engine::Engine& engine) {
   auto& reg = engine.components();

@@ -10,13 +10,13 @@
 #include "frontend/list_field.h"
 #include "frontend/menu_screens_manager.h"
 #include "frontend/message_box.h"
-#include "frontend/music_manager.h"
+#include "core/music_manager.h"
 #include "frontend/my_button.h"
 #include "frontend/off_bg_game.h"
 #include "frontend/rate_screen.h"
 #include "frontend/sl_text.h"
 #include "frontend/text_fly.h"
-#include "meta/gui_shop.h"
+#include "frontend/gui_shop.h"
 
 void RegisterFrontendWidgets(engine::ComponentRegistry& r) {
   r.add<MenuScreensManager>("MenuScreensManager");

@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "frontend/sl.h"
+#include "core/sl.h"
 #include "ui/text.h"
 
 void SlText::SetValue(const std::string& languageId, const std::string& key) {

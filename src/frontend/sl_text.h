@@ -1,6 +1,6 @@
 #pragma once
 // An SlItem on a text: the text of its object shows the key's text in the language given.
-#include "frontend/sl_item.h"
+#include "core/sl_item.h"
 
 class SlText : public SlItem {
  public:

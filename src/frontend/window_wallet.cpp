@@ -6,7 +6,7 @@
 
 #include "core/app.h"
 #include "core/user_data.h"
-#include "meta/gui_shop.h"
+#include "frontend/gui_shop.h"
 #include "services/brevak_bridge.h"
 
 namespace window_wallet {

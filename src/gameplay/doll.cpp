@@ -5,6 +5,7 @@
 #include "audio/audio_source.h"
 #include "core/app.h"
 #include "core/user_data.h"
+#include "engine/clone_name.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr std::string_view kCloneSuffix = "(Clone)";
 constexpr std::array<std::string_view, 10> kPassLimbs = {"armLU", "armLL", "armRU", "armRL", "legLU",
                                                          "legLL", "footL", "legRU", "legRL", "footR"};
 // Holders look for their body in widening rings, nearest first, so a hand on a handlebar grips
@@ -90,7 +90,7 @@ void Doll::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
 void Doll::awake() {
   if (auto* world = physics::World::of(engine())) gameplay_layers::Apply(*world);
   Name = gameObject().name();
-  if (Name.size() >= kCloneSuffix.size() && Name.ends_with(kCloneSuffix)) Name.resize(Name.size() - kCloneSuffix.size());
+  Name = engine::withoutCloneSuffix(Name);
   gameObject().setName("Doll");
   BrokenBones.clear();
   TearedParts.clear();

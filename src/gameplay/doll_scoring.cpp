@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "gameplay/doll.h"
 #include "gameplay/doll_part.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "gameplay/random_audio.h"
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/run_hooks.h"

@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "gameplay/doll.h"
 #include "gameplay/doll_part.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "gameplay/random_audio.h"
 #include "gameplay/run_hooks.h"
 #include "gameplay/score_panel.h"

@@ -7,8 +7,8 @@
 #include "gameplay/engine_audio.h"
 #include "gameplay/parallax.h"
 #include "gameplay/parallax_back_generator.h"
-#include "gameplay/particle_element.h"
-#include "gameplay/particles_manager.h"
+#include "core/particle_element.h"
+#include "core/particles_manager.h"
 #include "gameplay/random_audio.h"
 #include "gameplay/time_scale_depended_audio.h"
 

@@ -5,7 +5,7 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "ui/rect_transform.h"
 #include "ui/text.h"
 

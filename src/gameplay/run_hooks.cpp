@@ -1,6 +1,8 @@
 #include "gameplay/run_hooks.h"
 
 #include "engine/component.h"
+#include "engine/engine.h"
+#include "gameplay/doll.h"
 #include "engine/handle.h"
 #include "engine/log.h"
 
@@ -14,6 +16,11 @@ engine::Handle<engine::Component>& installed() {
 }  // namespace
 
 engine::Routine GameHooks::EndFakeMode() { co_return; }
+
+::Doll* GameHooks::Doll() const {
+  engine::Component* owner = installed().get();
+  return owner ? owner->engine().findComponent<::Doll>() : nullptr;
+}
 
 void GameHooks::Install(engine::Component* owner) {
   if (owner && !dynamic_cast<GameHooks*>(owner)) {

@@ -20,6 +20,7 @@ class Component;
 class Doll;
 class DollPose;
 class Goal;
+class RunRecorder;
 class ScorePanel;
 class Vehicle;
 
@@ -41,6 +42,10 @@ class GameHooks {
   // The match-end check (5 s wait, then the result when both dolls rest). A resting doll starts
   // one on itself every physics step; the default does nothing.
   virtual engine::Routine EndFakeMode();
+  // The run's own doll; the default (a stand-in controller) has the scene's first doll.
+  virtual ::Doll* Doll() const;
+  // The run's replay recorder; nullptr when nothing records.
+  virtual RunRecorder* ReplayManager() const { return nullptr; }
 
   // `owner` must also derive from GameHooks; nullptr uninstalls.
   static void Install(engine::Component* owner);

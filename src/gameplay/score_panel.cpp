@@ -8,8 +8,8 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
-#include "frontend/sl.h"
-#include "gameplay/goal.h"
+#include "core/sl.h"
+#include "core/goal.h"
 #include "gameplay/run_hooks.h"
 #include "ui/text.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/audio_source.h"
+#include "engine/clone_name.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
@@ -19,12 +20,6 @@
 #include "physics/body.h"
 #include "physics/hinge_joint.h"
 #include "physics/world.h"
-
-namespace {
-
-constexpr std::string_view kCloneSuffix = "(Clone)";
-
-}  // namespace
 
 void Vehicle::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   BaseShopElement::load(fields, ctx);
@@ -45,8 +40,7 @@ void Vehicle::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
 void Vehicle::awake() {
   if (auto* world = physics::World::of(engine())) gameplay_layers::Apply(*world);
   if (auto* source = gameObject().getComponent<audio::AudioSource>()) source->play();
-  std::string name = gameObject().name();
-  if (name.ends_with(kCloneSuffix)) name.resize(name.size() - kCloneSuffix.size());
+  std::string name = engine::withoutCloneSuffix(gameObject().name());
   Poses = DollPose::LoadFolder(engine().resources(), std::string(DollPose::kFolder) + name);
   if (Poses.empty()) engine::log::warn("Vehicle \"{}\" has no doll poses", name);
   for (VehiclePart* part : gameObject().getComponentsInChildren<VehiclePart>(true)) {

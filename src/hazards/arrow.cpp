@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anim/smooth_damp.h"
 #include "audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
@@ -85,9 +86,8 @@ void Arrow::TurnTowardDoll(float dt) {
   if (delta < 0) delta += 360.0f;
   if (delta > 180.0f) delta -= 360.0f;
   // One critically damped smoothing step from rest toward current + delta.
-  float x = 2.0f * dt * _autoAimSpeed;
-  float k = 1.0f - (1.0f + x) / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  transform().setAngle(current + delta * k);
+  float rest = 0;
+  transform().setAngle(anim::smoothDamp(current, current + delta, rest, 1.0f / _autoAimSpeed, anim::kNoSpeedLimit, dt));
 }
 
 void Arrow::onTriggerEnter(const engine::TriggerContact& contact) {

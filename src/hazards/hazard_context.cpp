@@ -7,7 +7,7 @@
 #include "gameplay/camera_follow.h"
 #include "gameplay/doll_part.h"
 #include "gameplay/gameplay_layers.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/replay_path.h"
 #include "gameplay/run_hooks.h"
@@ -58,14 +58,13 @@ void SetDamageProbe(DamageProbe p) { probe() = std::move(p); }
 }  // namespace hazard_context
 
 #include "gameplay/doll.h"
-#include "gameplay/game.h"
 
 namespace hazard_context {
 
 Doll* GameDoll(engine::Engine& engine) {
   if (!IsGameScene()) return nullptr;
-  // The run controller's own doll; another controller (tools, tests) has the scene's first one.
-  if (Game* game = Game::Instanse.get()) return game->Doll();
+  // The run controller's own doll; a stand-in controller (tools, tests) has the scene's first one.
+  if (GameHooks* run = GameHooks::Instanse()) return run->Doll();
   return engine.findComponent<Doll>();
 }
 

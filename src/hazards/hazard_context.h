@@ -7,7 +7,7 @@
 #include <string>
 #include "engine/call_registry.h"
 #include "engine/math.h"
-#include "gameplay/goal_type.h"
+#include "core/goal_type.h"
 
 namespace engine {
 class Engine;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/clone_name.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
@@ -25,9 +26,7 @@ void Level::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
 void Level::awake() { Setup(); }
 
 void Level::Setup() {
-  Name = gameObject().name();
-  const std::string suffix = level_tuning::kCloneSuffix;
-  for (size_t at = Name.find(suffix); at != std::string::npos; at = Name.find(suffix)) Name.erase(at, suffix.size());
+  Name = engine::withoutCloneSuffixes(gameObject().name());
 
   PropPlaceholders.clear();
   for (PropPlaceholder* p : gameObject().getComponentsInChildren<PropPlaceholder>()) PropPlaceholders.emplace_back(p);

@@ -32,7 +32,6 @@ class Spawner;
 
 namespace level_tuning {
 constexpr float kDefaultCameraPropsOrtho = 5.0f;
-constexpr const char* kCloneSuffix = "(Clone)";
 }  // namespace level_tuning
 
 class Level : public BaseShopElement {

@@ -6,7 +6,7 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "gameplay/game.h"
+#include "gameplay/run_hooks.h"
 #include "gameplay/game_links.h"
 #include "physics/body.h"
 
@@ -64,8 +64,8 @@ engine::Routine Spawner::Drop() {
       float speed = random.range(_minStartSpeed, _maxStartSpeed);
       if (auto* body = object->getComponent<physics::Body>())
         body->addForce({0, -speed}, physics::ForceMode::VelocityChange);
-      if (Game* game = Game::Instanse.get())
-        if (RunRecorder* recorder = game->ReplayManager()) recorder->AddElements(*object);
+      if (GameHooks* run = GameHooks::Instanse())
+        if (RunRecorder* recorder = run->ReplayManager()) recorder->AddElements(*object);
     }
     co_await engine::wait::Seconds{random.range(_minDelay, _maxDelay)};
   }

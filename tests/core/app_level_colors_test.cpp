@@ -2,8 +2,8 @@
 
 #include "core/ground_marks.h"
 #include "core/prop.h"
-#include "gameplay/particle_element.h"
-#include "gameplay/particles_manager.h"
+#include "core/particle_element.h"
+#include "core/particles_manager.h"
 #include "hub_fixture.h"
 #include "render/camera.h"
 #include "render/particle_emitter.h"

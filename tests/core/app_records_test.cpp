@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "editor/custom_level.h"
+#include "records/custom_level.h"
 #include "hub_fixture.h"
-#include "replay/dismount_data.h"
+#include "records/dismount_data.h"
 
 namespace hub_test {
 namespace {

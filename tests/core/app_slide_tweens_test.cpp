@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/loading.h"
+#include "core/loading.h"
 #include "hub_fixture.h"
 
 namespace hub_test {

@@ -8,7 +8,7 @@
 #include "core/backup_codec.h"
 #include "io/atomic_file.h"
 #include "platform/io/python_decoder.h"
-#include "replay/replay_data_codec.h"
+#include "records/replay_data_codec.h"
 #include "support/temp_dir.h"
 
 namespace {

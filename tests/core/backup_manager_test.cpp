@@ -10,9 +10,9 @@
 #include "core/backup_codec.h"
 #include "core/backup_manager.h"
 #include "core/user_data.h"
-#include "editor/custom_levels_manager.h"
-#include "replay/replay_data_codec.h"
-#include "replay/replay_manager.h"
+#include "records/custom_levels_manager.h"
+#include "records/replay_data_codec.h"
+#include "records/replay_manager.h"
 
 namespace backup_test {
 namespace {

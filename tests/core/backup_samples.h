@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/custom_level.h"
+#include "records/custom_level.h"
 #include "io/date_time.h"
-#include "replay/dismount_data.h"
-#include "replay/replay.h"
+#include "records/dismount_data.h"
+#include "records/replay.h"
 
 namespace backup_samples {
 

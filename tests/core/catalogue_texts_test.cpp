@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/resources.h"
-#include "frontend/sl.h"
-#include "frontend/sl_language.h"
+#include "core/sl.h"
+#include "core/sl_language.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/goal_list.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "frontend/sl.h"
-#include "gameplay/goal.h"
+#include "core/sl.h"
+#include "core/goal.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/app.h"
 #include "core/game_data.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/log.h"
-#include "frontend/loading.h"
+#include "core/loading.h"
 #include "support/temp_dir.h"
 #include "ui/canvas_group.h"
 

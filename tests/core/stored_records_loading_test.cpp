@@ -7,10 +7,10 @@
 #include "backup_samples.h"
 #include "core/backup_manager.h"
 #include "core/first_scene.h"
-#include "editor/custom_level_codec.h"
-#include "editor/custom_levels_manager.h"
-#include "replay/replay_data_codec.h"
-#include "replay/replay_manager.h"
+#include "records/custom_level_codec.h"
+#include "records/custom_levels_manager.h"
+#include "records/replay_data_codec.h"
+#include "records/replay_manager.h"
 
 namespace backup_test {
 namespace {

@@ -4,13 +4,14 @@
 #include <set>
 
 #include "frontend/dynamic_text.h"
-#include "frontend/end_screen.h"
+#include "screens/end_screen.h"
 #include "frontend/indicator.h"
-#include "frontend/loading.h"
+#include "core/loading.h"
 #include "frontend/windows_fixture.h"
 #include "gameplay/doll.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "gameplay/run_hooks.h"
+#include "support/stand_in_run.h"
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
 #include "prefs/process_store.h"
@@ -20,14 +21,7 @@ namespace windows_test {
 namespace {
 
 // The run controller as the results screen sees it: the score panel of the run.
-struct FakeRun : engine::Component, GameHooks {
-  ::ScorePanel* panel = nullptr;
-  ::Vehicle* Vehicle() const override { return nullptr; }
-  const ::Goal* Goal() const override { return nullptr; }
-  ::ScorePanel* ScorePanel() const override { return panel; }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
-  std::vector<std::shared_ptr<const DollPose>> poses;
-};
+using FakeRun = testing_support::StandInRun;
 
 int coins(int score, bool custom = false, GameMode mode = GameMode::Normal, TrialCoins trial = {0, 2, 500},
           uint32_t seed = 7) {

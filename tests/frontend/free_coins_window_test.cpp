@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "frontend/dynamic_text.h"
-#include "frontend/free_coins_window.h"
+#include "screens/free_coins_window.h"
 #include "frontend/windows_fixture.h"
 #include "ui/image.h"
 

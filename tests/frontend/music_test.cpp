@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_source.h"
-#include "frontend/music_manager.h"
+#include "core/music_manager.h"
 #include "frontend_fixture.h"
 
 namespace frontend_test {

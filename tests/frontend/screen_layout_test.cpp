@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "frontend/end_screen.h"
-#include "frontend/free_coins_window.h"
+#include "screens/end_screen.h"
+#include "screens/free_coins_window.h"
 #include "frontend/screen_boxes.h"
 #include "frontend/windows_fixture.h"
 #include "gameplay/doll.h"
-#include "gameplay/game.h"
-#include "gameplay/goal.h"
+#include "run/game.h"
+#include "core/goal.h"
 #include "gameplay/goal_panel.h"
 #include "gameplay/run_hooks.h"
+#include "support/stand_in_run.h"
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
-#include "meta/gui_shop.h"
+#include "frontend/gui_shop.h"
 #include "ui/graphic.h"
 
 namespace windows_test {
@@ -27,14 +28,7 @@ namespace {
 
 using namespace screen_boxes;
 
-struct ResultsRun : engine::Component, GameHooks {
-  ::ScorePanel* panel = nullptr;
-  ::Vehicle* Vehicle() const override { return nullptr; }
-  const ::Goal* Goal() const override { return nullptr; }
-  ::ScorePanel* ScorePanel() const override { return panel; }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
-  std::vector<std::shared_ptr<const DollPose>> poses;
-};
+using ResultsRun = testing_support::StandInRun;
 
 struct Shape {
   const char* name;

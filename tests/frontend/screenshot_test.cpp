@@ -3,7 +3,7 @@
 #include "engine/fields.h"
 #include "frontend/message_box.h"
 #include "frontend_fixture.h"
-#include "meta/gui_shop.h"
+#include "frontend/gui_shop.h"
 #include "render/png.h"
 #include "ui/layout_file.h"
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frontend/scroll_element.h"
-#include "frontend/selection_window.h"
+#include "screens/scroll_element.h"
+#include "screens/selection_window.h"
 #include "frontend/windows_fixture.h"
-#include "meta/gui_shop.h"
+#include "frontend/gui_shop.h"
 #include "support/temp_dir.h"
 #include "ui/image.h"
 #include "ui/scroll_rect.h"

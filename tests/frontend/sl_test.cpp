@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "frontend/sl.h"
+#include "core/sl.h"
 #include "frontend/sl_text.h"
 #include "frontend_fixture.h"
 #include "ui/text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frontend/scroll_element.h"
-#include "frontend/selection_window.h"
+#include "screens/scroll_element.h"
+#include "screens/selection_window.h"
 #include "frontend/windows_fixture.h"
 #include "prefs/process_store.h"
 

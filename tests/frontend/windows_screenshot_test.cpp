@@ -7,11 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/user_data.h"
-#include "frontend/end_screen.h"
+#include "screens/end_screen.h"
 #include "frontend/windows_fixture.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/doll.h"
 #include "gameplay/run_hooks.h"
+#include "support/stand_in_run.h"
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
 #include "io/atomic_file.h"
@@ -22,14 +23,7 @@ namespace {
 
 constexpr float kGround = -4;  // the demo course's ground line
 
-struct ShotRun : engine::Component, GameHooks {
-  ::ScorePanel* panel = nullptr;
-  ::Vehicle* Vehicle() const override { return nullptr; }
-  const ::Goal* Goal() const override { return nullptr; }
-  ::ScorePanel* ScorePanel() const override { return panel; }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
-  std::vector<std::shared_ptr<const DollPose>> poses;
-};
+using ShotRun = testing_support::StandInRun;
 
 // Turns named objects of a template tree (local angles in degrees, local positions).
 void pose(nlohmann::json& object, const std::map<std::string, float>& angles) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "editor/custom_level_codec.h"
+#include "records/custom_level_codec.h"
 #include "engine/log.h"
-#include "replay/replay_data_codec.h"
+#include "records/replay_data_codec.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::log::setQuiet(true);

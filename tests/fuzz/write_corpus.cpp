@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "editor/custom_level_codec.h"
+#include "records/custom_level_codec.h"
 #include "io/atomic_file.h"
-#include "replay/replay_data_codec.h"
+#include "records/replay_data_codec.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -3,8 +3,8 @@
 
 #include "core/rounding.h"
 #include "gameplay/burst_params.h"
-#include "gameplay/particle_element.h"
-#include "gameplay/particles_manager.h"
+#include "core/particle_element.h"
+#include "core/particles_manager.h"
 #include "gameplay/random_audio.h"
 #include "physics/anti_tunnelling.h"
 #include "ragdoll_fixture.h"

@@ -1,8 +1,8 @@
 // Aiming: the play button's charge and release, pause, props placement, the selection windows
 // and the drive mode, all through the HUD as a player presses it.
 #include "frontend/message_box.h"
-#include "frontend/scroll_element.h"
-#include "frontend/selection_window.h"
+#include "screens/scroll_element.h"
+#include "screens/selection_window.h"
 #include "game_fixture.h"
 #include "gameplay/camera_follow.h"
 #include "hazards/prop_placeholder.h"

@@ -2,12 +2,12 @@
 // completion: record and fireworks, goal check, results screen, statistics, run record, progress,
 // the prompts that may follow.
 #include "core/statistics_name.h"
-#include "frontend/end_screen.h"
+#include "screens/end_screen.h"
 #include "frontend/text_fly.h"
 #include "game_fixture.h"
-#include "gameplay/goal.h"
-#include "gameplay/particle_element.h"
-#include "gameplay/particles_manager.h"
+#include "core/goal.h"
+#include "core/particle_element.h"
+#include "core/particles_manager.h"
 #include "services/brevak_bridge.h"
 
 using namespace game_test;

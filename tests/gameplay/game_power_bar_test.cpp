@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "gameplay/power_bar.h"
+#include "run/power_bar.h"
 #include "ui/image.h"
 
 namespace {

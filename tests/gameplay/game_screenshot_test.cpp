@@ -11,10 +11,10 @@
 
 #include "core/app.h"
 #include "core/user_data.h"
-#include "frontend/end_screen.h"
-#include "frontend/loading.h"
+#include "screens/end_screen.h"
+#include "core/loading.h"
 #include "gameplay/doll.h"
-#include "gameplay/game.h"
+#include "run/game.h"
 #include "io/atomic_file.h"
 #include "render/png.h"
 #include "render/window.h"

@@ -1,9 +1,9 @@
 // The run controller's set-up: the run's object tree and names, the static selection across
 // restarts, the props list sized to the level, pose stepping at set-up, goals, trial take-backs.
-#include "frontend/loading.h"
+#include "core/loading.h"
 #include "game_fixture.h"
 #include "gameplay/doll_pose.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "hazards/prop_placeholder.h"
 #include "frontend/my_button.h"
 #include "gameplay/run_hooks.h"

@@ -1,6 +1,6 @@
 // The start of a run: StartSimulation's order, what it counts, and the reset during a run.
 #include "core/statistics_name.h"
-#include "frontend/loading.h"
+#include "core/loading.h"
 #include "game_fixture.h"
 #include "hazards/spawner.h"
 

@@ -12,7 +12,7 @@
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "frontend/sl.h"
+#include "core/sl.h"
 #include "prefs/process_store.h"
 #include "support/temp_dir.h"
 #include "tween/tweens.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "goal_fixture.h"
 #include "ui/text.h"
 

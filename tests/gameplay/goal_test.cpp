@@ -1,8 +1,8 @@
-#include "gameplay/goal.h"
+#include "core/goal.h"
 
 #include <gtest/gtest.h>
 
-#include "gameplay/goal_variant.h"
+#include "core/goal_variant.h"
 #include "goal_fixture.h"
 
 namespace goal_test {

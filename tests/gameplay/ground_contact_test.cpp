@@ -4,8 +4,8 @@
 #include "gameplay/bomb_mark.h"
 #include "gameplay/burst_params.h"
 #include "gameplay/hit_audio.h"
-#include "gameplay/particle_element.h"
-#include "gameplay/particles_manager.h"
+#include "core/particle_element.h"
+#include "core/particles_manager.h"
 #include "ragdoll_fixture.h"
 
 using namespace ragdoll_test;

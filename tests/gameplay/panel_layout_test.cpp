@@ -3,8 +3,8 @@
 
 #include "core/app.h"
 #include "engine/engine.h"
-#include "frontend/sl.h"
-#include "gameplay/goal.h"
+#include "core/sl.h"
+#include "core/goal.h"
 #include "gameplay/goal_panel.h"
 #include "gameplay/score_panel.h"
 #include "prefs/process_store.h"

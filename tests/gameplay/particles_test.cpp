@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "effects_fixture.h"
-#include "gameplay/particle_element.h"
-#include "gameplay/particles_manager.h"
+#include "core/particle_element.h"
+#include "core/particles_manager.h"
 #include "render/particle_emitter.h"
 
 namespace effects_test {

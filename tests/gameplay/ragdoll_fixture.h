@@ -13,7 +13,7 @@
 
 #include "core/app.h"
 #include "core/game_data.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -21,10 +21,11 @@
 #include "gameplay/doll.h"
 #include "gameplay/doll_part.h"
 #include "gameplay/doll_pose.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "gameplay/ground.h"
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/run_hooks.h"
+#include "support/stand_in_run.h"
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
 #include "gameplay/vehicle_part.h"
@@ -52,21 +53,20 @@ struct RecordedEvent {
 
 // The run controller and replay recorder of the tests: a score panel, a goal, the vehicle, the
 // events recorded, the match-end checks started.
-class FakeGame : public engine::Component, public GameHooks, public ReplayEventSink {
+class FakeGame : public testing_support::StandInRun, public ReplayEventSink {
  public:
   void awake() override {
-    GameHooks::Install(this);
+    StandInRun::awake();
     ReplayEventSink::Install(this);
     panel = &gameObject().addComponent<::ScorePanel>();
   }
   void onDestroy() override {
-    if (GameHooks::Instanse() == this) GameHooks::Install(nullptr);
+    StandInRun::onDestroy();
     if (ReplayEventSink::Current() == this) ReplayEventSink::Install(nullptr);
   }
   ::Vehicle* Vehicle() const override { return vehicle.get(); }
   const ::Goal* Goal() const override { return goal ? &*goal : nullptr; }
   ::ScorePanel* ScorePanel() const override { return panel.get(); }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
   engine::Routine EndFakeMode() override {
     ++endChecks;
     co_await engine::wait::Seconds{5};
@@ -87,7 +87,6 @@ class FakeGame : public engine::Component, public GameHooks, public ReplayEventS
   engine::Handle<::ScorePanel> panel;
   engine::Handle<::Vehicle> vehicle;
   std::optional<::Goal> goal;
-  std::vector<std::shared_ptr<const DollPose>> poses;
   std::vector<RecordedEvent> events;
   bool recording = true;
   int endChecks = 0;

@@ -5,8 +5,9 @@
 #include <numeric>
 
 #include "core/game_data.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "gameplay/run_hooks.h"
+#include "support/stand_in_run.h"
 #include "goal_fixture.h"
 #include "ui/text.h"
 
@@ -14,15 +15,7 @@ namespace goal_test {
 namespace {
 
 // The run controller as the panel sees it: the run's goal and whether there is a vehicle.
-struct FakeGame : engine::Component, GameHooks {
-  const ::Goal* goal = nullptr;
-  ::Vehicle* vehicle = nullptr;
-  ::Vehicle* Vehicle() const override { return vehicle; }
-  const ::Goal* Goal() const override { return goal; }
-  ::ScorePanel* ScorePanel() const override { return nullptr; }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
-  std::vector<std::shared_ptr<const DollPose>> poses;
-};
+using FakeGame = testing_support::StandInRun;
 
 // Stands for the player's vehicle: the panel only asks whether there is one, never uses it.
 ::Vehicle* someVehicle() {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/app.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/log.h"
-#include "frontend/loading.h"
-#include "frontend/music_manager.h"
-#include "gameplay/game.h"
+#include "core/loading.h"
+#include "core/music_manager.h"
+#include "run/game.h"
 #include "support/temp_dir.h"
 #include "ui/test_driver.h"
 

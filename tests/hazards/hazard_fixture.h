@@ -16,13 +16,14 @@
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "frontend/sl.h"
+#include "core/sl.h"
 #include "gameplay/doll.h"
 #include "gameplay/doll_part.h"
 #include "gameplay/effects_components.h"
-#include "gameplay/goal.h"
+#include "core/goal.h"
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/run_hooks.h"
+#include "support/stand_in_run.h"
 #include "hazards/hazard_context.h"
 #include "hazards/start_dismount.h"
 #include "physics/physics.h"
@@ -42,20 +43,17 @@ using engine::Vec3;
 constexpr double kStep = 0.02;  // one frame = one physics step
 
 // The run controller as the hazards see it: present, with a goal, recording replay events.
-class FakeGame : public engine::Component, public GameHooks, public ReplayEventSink {
+class FakeGame : public testing_support::StandInRun, public ReplayEventSink {
  public:
   struct Event {
     std::string path, method;
     engine::CallArg parameter;
   };
   void awake() override {
-    GameHooks::Install(this);
+    StandInRun::awake();
     ReplayEventSink::Install(this);
   }
-  ::Vehicle* Vehicle() const override { return nullptr; }
   const ::Goal* Goal() const override { return goal ? &*goal : nullptr; }
-  ::ScorePanel* ScorePanel() const override { return nullptr; }
-  const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
   bool IsRecording() const override { return true; }
   void AddEvent(const std::string& path, const std::string& method, const engine::CallArg& parameter) override {
     events.push_back({path, method, parameter});
@@ -66,7 +64,6 @@ class FakeGame : public engine::Component, public GameHooks, public ReplayEventS
     return n;
   }
   std::optional<::Goal> goal;
-  std::vector<std::shared_ptr<const DollPose>> poses;
   std::vector<Event> events;
 };
 

@@ -8,7 +8,7 @@
 
 #include "built_in_levels.h"
 #include "core/app.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "gameplay/run_hooks.h"

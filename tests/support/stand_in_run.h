@@ -1,5 +1,6 @@
 // A run controller that is only present: with it on an object, hazards, triggers and the doll act
-// as in a run, without a game scene. Game tests only (it needs the game library).
+// as in a run, without a game scene. A test may hand the pieces under test a score panel, a
+// vehicle and a goal; a richer fake derives from it. Game tests only (it needs the game library).
 #pragma once
 
 #include <memory>
@@ -16,10 +17,14 @@ class StandInRun : public engine::Component, public GameHooks {
   void onDestroy() override {
     if (GameHooks::Instanse() == this) GameHooks::Install(nullptr);
   }
-  ::Vehicle* Vehicle() const override { return nullptr; }
-  const ::Goal* Goal() const override { return nullptr; }
-  ::ScorePanel* ScorePanel() const override { return nullptr; }
+  ::Vehicle* Vehicle() const override { return vehicle; }
+  const ::Goal* Goal() const override { return goal; }
+  ::ScorePanel* ScorePanel() const override { return panel; }
   const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return poses; }
+
+  ::ScorePanel* panel = nullptr;
+  ::Vehicle* vehicle = nullptr;
+  const ::Goal* goal = nullptr;
   std::vector<std::shared_ptr<const DollPose>> poses;
 };
 

@@ -6,29 +6,22 @@ The same files come out every time."""
 import json
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True  # no cache files in the checkout
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+import template_json  # noqa: E402
 
 OUT = "resources/Hazards"
 DOLL_LAYERS = [9, 10]
 
 
 def sprite(shape, size=None, color="#FFFFFF", order=5, **extra):
-    s = {"type": "SpriteRenderer", "shape": shape, "color": color, "sortingOrder": order}
-    if size is not None:
-        s["size"] = size
-    s.update(extra)
-    return s
+    return template_json.sprite(shape, size, color, order, **extra)
 
 
 def obj(name, components=None, children=None, position=None, **extra):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = position
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+    return template_json.obj(name, position, components, children, **extra)
 
 
 def audio(clip, volume=0.8, **extra):

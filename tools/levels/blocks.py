@@ -5,38 +5,17 @@ the player should tint carry a `Ground` next to their sprite; details that give 
 look (trims, stripes, banners) are child sprites without one, so they keep their colours.
 """
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+from template_json import obj, sprite  # noqa: E402,F401  (the courses import them from here)
 
 GROUND = "#8A7560"  # template colour of tinted ground pieces (the player's ground colour replaces it)
 CRATE = "#C48A4A"
 CRATE_BAND = "#8C5A2B"
 TUFT_POINTS = [[-0.5, 0], [-0.25, 0.55], [0, 0.1], [0.2, 0.7], [0.4, 0.05], [0.55, 0]]
 SLOPE_THICKNESS = 0.4
-
-
-def sprite(shape, size=None, color="#FFFFFF", order=1, **extra):
-    s = {"type": "SpriteRenderer", "shape": shape}
-    if size is not None:
-        s["size"] = size
-    if "points" in extra:
-        s["points"] = extra.pop("points")
-    if "pivot" in extra:
-        s["pivot"] = extra.pop("pivot")
-    s["color"] = color
-    s["sortingOrder"] = order
-    s.update(extra)
-    return s
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = position
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def box_collider(size, friction=None, **extra):

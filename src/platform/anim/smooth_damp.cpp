@@ -31,9 +31,10 @@ bool usable(float smoothTime, float maxSpeed, float dt) {
   return dt > 0;
 }
 
-// Works on any vector type with +, -, * float and a dot product.
-template <class V, class Dot>
-V damp(V current, V target, V& velocity, float smoothTime, float maxSpeed, float dt, Dot dot) {
+// Works on any vector type with +, -, * float and a dot product; `passed(original, out)` tells
+// whether the step went too far.
+template <class V, class Dot, class Passed>
+V damp(V current, V target, V& velocity, float smoothTime, float maxSpeed, float dt, Dot dot, Passed passed) {
   Spring s(smoothTime, dt);
   V original = target;
   // Cap the distance the spring pulls across, which caps the speed.
@@ -46,22 +47,33 @@ V damp(V current, V target, V& velocity, float smoothTime, float maxSpeed, float
   velocity = (velocity - temp * s.omega) * s.decay;
   V out = target + (change + temp) * s.decay;
   // Never pass the target: stop on it.
-  if (dot(original - current, out - original) > 0) {
+  if (passed(original, out)) {
     out = original;
     velocity = velocity * 0.0f;
   }
   return out;
 }
 
+// The default rule: the step went beyond the target, seen from where it started.
+template <class V, class Dot>
+auto beyond(V current, Dot dot) {
+  return [current, dot](V original, V out) { return dot(original - current, out - original) > 0; };
+}
+
 }  // namespace
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime,
+                 Overshoot overshoot) {
   if (!usable(smoothTime, maxSpeed, deltaTime)) return current;
   if (!std::isfinite(current) || !std::isfinite(target) || !std::isfinite(velocity)) {
     engine::log::warnOnce("smooth-damp-value-nan", "Smoothing a value that is not a number is skipped");
     return current;
   }
-  return damp(current, target, velocity, smoothTime, maxSpeed, deltaTime, [](float a, float b) { return a * b; });
+  auto dot = [](float a, float b) { return a * b; };
+  if (overshoot == Overshoot::RisingBeyond)
+    return damp(current, target, velocity, smoothTime, maxSpeed, deltaTime, dot,
+                [current](float original, float out) { return (original - current > 0) == (out > original); });
+  return damp(current, target, velocity, smoothTime, maxSpeed, deltaTime, dot, beyond(current, dot));
 }
 
 engine::Vec2 smoothDamp(engine::Vec2 current, engine::Vec2 target, engine::Vec2& velocity, float smoothTime,
@@ -71,8 +83,8 @@ engine::Vec2 smoothDamp(engine::Vec2 current, engine::Vec2 target, engine::Vec2&
     engine::log::warnOnce("smooth-damp-value-nan", "Smoothing a value that is not a number is skipped");
     return current;
   }
-  return damp(current, target, velocity, smoothTime, maxSpeed, deltaTime,
-              [](engine::Vec2 a, engine::Vec2 b) { return engine::dot(a, b); });
+  auto dot = [](engine::Vec2 a, engine::Vec2 b) { return engine::dot(a, b); };
+  return damp(current, target, velocity, smoothTime, maxSpeed, deltaTime, dot, beyond(current, dot));
 }
 
 engine::Vec3 smoothDamp(engine::Vec3 current, engine::Vec3 target, engine::Vec3& velocity, float smoothTime,
@@ -83,8 +95,8 @@ engine::Vec3 smoothDamp(engine::Vec3 current, engine::Vec3 target, engine::Vec3&
     engine::log::warnOnce("smooth-damp-value-nan", "Smoothing a value that is not a number is skipped");
     return current;
   }
-  return damp(current, target, velocity, smoothTime, maxSpeed, deltaTime,
-              [](engine::Vec3 a, engine::Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; });
+  auto dot = [](engine::Vec3 a, engine::Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  return damp(current, target, velocity, smoothTime, maxSpeed, deltaTime, dot, beyond(current, dot));
 }
 
 }  // namespace anim

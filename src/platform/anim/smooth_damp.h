@@ -12,7 +12,13 @@ namespace anim {
 
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+// When a step stops on the target (velocity 0). `Beyond`: when it would pass it. `RisingBeyond`
+// (the scroll view's elastic return): a step toward a higher target stops when it would pass it;
+// any other step (toward a lower or the same target) stops once it is at or below the target.
+enum class Overshoot { Beyond, RisingBeyond };
+
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime,
+                 Overshoot overshoot = Overshoot::Beyond);
 engine::Vec2 smoothDamp(engine::Vec2 current, engine::Vec2 target, engine::Vec2& velocity, float smoothTime,
                         float maxSpeed, float deltaTime);
 engine::Vec3 smoothDamp(engine::Vec3 current, engine::Vec3 target, engine::Vec3& velocity, float smoothTime,

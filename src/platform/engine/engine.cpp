@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/clone_name.h"
 #include "engine/fields.h"
 #include "engine/log.h"
 
@@ -285,7 +286,7 @@ GameObject* Engine::instantiate(std::string_view templateName, GameObject* paren
     log::error("Template {} cannot be instantiated: not found or damaged", templateName);
     return nullptr;
   }
-  return instantiateJson(*tpl, parent, path->stem().string() + "(Clone)");
+  return instantiateJson(*tpl, parent, cloneName(path->stem().string()));
 }
 
 void Engine::markDeadRecursive(GameObject& object) {

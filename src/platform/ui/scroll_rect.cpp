@@ -21,25 +21,6 @@ float rubberBand(float overStretch, float viewSize) {
   return (1.0f - 1.0f / k) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
 }
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  if (!(dt > 0)) return current;
-  // Exact for a critically damped spring, with a polynomial for the exponential (stable for any dt).
-  float omega = 2.0f / smoothTime;
-  float x = omega * dt;
-  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float out = target + (change + temp) * decay;
-  // Never overshoot the target.
-  if ((target - current > 0) == (out > target)) {
-    out = target;
-    velocity = 0;
-  }
-  return out;
-}
-
 void ScrollRect::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "horizontal", horizontal);
   engine::read(f, "vertical", vertical);

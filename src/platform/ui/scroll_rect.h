@@ -11,6 +11,7 @@
 // Template fields: "content", "viewport" (paths), "horizontal", "vertical", "movement"
 // ("elastic", "clamped", "unrestricted"), "elasticity" (seconds), "inertia",
 // "decelerationRate" (velocity kept after one second), "scrollSensitivity" (units a wheel step).
+#include "anim/smooth_damp.h"
 #include "ui/clone.h"
 #include "ui/pointer_events.h"
 #include "ui/rect_transform.h"
@@ -91,8 +92,10 @@ class ScrollRect : public engine::Component, public Savable, public DragHandler,
 // Distance shown for a pull of `overStretch` units past an edge of a view `viewSize` units long:
 // it grows more and more slowly and never reaches the view's size.
 float rubberBand(float overStretch, float viewSize);
-// One step of a critically damped spring from `current` toward `target`; `velocity` carries over
-// between steps. No speed limit.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+// One step of the elastic return: anim::smoothDamp without a speed limit, with the scroll view's
+// overshoot rule.
+inline float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  return anim::smoothDamp(current, target, velocity, smoothTime, anim::kNoSpeedLimit, dt, anim::Overshoot::RisingBeyond);
+}
 
 }  // namespace ui

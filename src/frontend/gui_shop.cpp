@@ -1,0 +1,120 @@
+#include "frontend/gui_shop.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/app.h"
+#include "core/game_data.h"
+#include "core/user_data.h"
+#include "engine/engine.h"
+#include "engine/fields.h"
+#include "engine/templates.h"
+#include "engine/log.h"
+#include "frontend/dynamic_text.h"
+#include "ui/button.h"
+
+namespace {
+
+void refresh(const engine::Handle<engine::Component>& list) {
+  if (auto* l = dynamic_cast<WalletList*>(list.get())) l->CheckAfterCoinChange();
+}
+
+// Shows a stored total at once: no count, no pulse.
+void showAtOnce(DynamicText& counter, int value, const std::function<void(int)>& set) {
+  counter.ChangeTime = 0;
+  counter.IsScaleChange = false;
+  set(value);
+  counter.ChangeTime = gui_shop_tuning::kCountTime;
+  counter.IsScaleChange = true;
+}
+
+}  // namespace
+
+void GuiShop::load(const nlohmann::json& f, engine::LoadContext& ctx) {
+  auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
+  std::string shop = path("panelShop"), coins = path("coinsScreen"), button = path("buttonCoin"), ctext = path("coinsText"),
+              tick = path("ticket"), ttext = path("ticketText"), close = path("closeShopButton");
+  ctx.later([=, this, &ctx] {
+    auto obj = [&](const std::string& p) { return p.empty() ? nullptr : ctx.resolve(p); };
+    panelShop = obj(shop);
+    coinsScreen = obj(coins);
+    ticket = obj(tick);
+    if (auto* g = obj(button)) buttonCoin = g->getComponent<ui::Button>();
+    if (auto* g = obj(ctext)) _coinsText = g->getComponent<DynamicText>();
+    if (auto* g = obj(ttext)) _ticketText = g->getComponent<DynamicText>();
+    if (auto* g = obj(close)) closeShopButton = g->getComponent<ui::Button>();
+  });
+}
+
+void GuiShop::awake() {
+  if (instance && instance.get() != this) {
+    engine().destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  engine().dontDestroyOnLoad(gameObject());
+}
+
+void GuiShop::start() {
+  if (instance.get() != this) return;
+  SetOnTicket(false);
+  UserData& user = App::UserData();
+  if (DynamicText* c = _coinsText.get()) showAtOnce(*c, user.Coins().Value(), [this](int v) { SetCoins(v); });
+  else SetCoins(user.Coins().Value());
+  if (ui::Button* b = buttonCoin.get()) {
+    engine::Handle<GuiShop> self(this);
+    buttonListener_ = b->onClick.add([self] {
+      if (self) self->SetShop(true);
+    });
+  }
+  if (ui::Button* b = closeShopButton.get()) {
+    engine::Handle<GuiShop> self(this);
+    b->onClick.add([self] {
+      if (self) self->SetShop(false);
+    });
+  }
+  if (DynamicText* t = _ticketText.get()) showAtOnce(*t, user.CurrenTicket().Value(), [this](int v) { SetTickets(v); });
+  else SetTickets(user.CurrenTicket().Value());
+}
+
+void GuiShop::onDestroy() {
+  if (ui::Button* b = buttonCoin.get()) b->onClick.remove(buttonListener_);
+  if (instance.get() == this) instance.reset();
+}
+
+int GuiShop::Coins() const {
+  DynamicText* c = _coinsText.get();
+  return c ? c->Value() : App::UserData().Coins().Value();
+}
+
+void GuiShop::SetCoins(int value) {
+  if (DynamicText* c = _coinsText.get()) c->SetValue(value);
+  App::UserData().Coins().SetAndSave(value);
+}
+
+int GuiShop::Tickets() const {
+  DynamicText* t = _ticketText.get();
+  return t ? t->Value() : App::UserData().CurrenTicket().Value();
+}
+
+void GuiShop::SetTickets(int value) {
+  if (DynamicText* t = _ticketText.get()) t->SetValue(value);
+  App::UserData().CurrenTicket().SetAndSave(value);
+}
+
+void GuiShop::SetShop(bool active) {
+  if (engine::GameObject* p = panelShop.get()) p->setActive(active);
+}
+
+void GuiShop::SetOnTicket(bool t) {
+  if (engine::GameObject* g = ticket.get()) g->setActive(t);
+}
+
+void GuiShop::CheckValueData() {
+  switch (GameData::stateScreen) {
+    case StateScreen::Level: refresh(levelList_); break;
+    case StateScreen::Doll:
+    case StateScreen::Vehicle:
+    case StateScreen::Prop: refresh(selectionWindow_); break;
+    default: break;
+  }
+}

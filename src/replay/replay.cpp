@@ -1,7 +1,0 @@
-#include "replay/replay.h"
-
-Replay::Replay(const ::CustomLevel* customLevel) {
-  if (!customLevel) return;
-  CustomLevel = customLevel->CopyCustomLevel();
-  CustomLevel->Update(customLevel->Name, nullptr);
-}

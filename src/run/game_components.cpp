@@ -1,0 +1,21 @@
+// Component types of the run: the run controller, the power bar, the slow-motion trigger, the
+// level object with its prop slots and droppers, and the menu's plain level list.
+#include "engine/engine.h"
+#include "run/game.h"
+#include "screens/game_level_list.h"
+#include "run/power_bar.h"
+#include "gameplay/slow_motion_zone.h"
+#include "hazards/level.h"
+#include "hazards/prop_placeholder.h"
+#include "hazards/spawner.h"
+
+void RegisterRunComponents(engine::Engine& engine) {
+  auto& reg = engine.components();
+  reg.add<Game>("Game");
+  reg.add<GameLevelList>("GameLevelList");
+  reg.add<PowerBar>("PowerBar");
+  reg.add<Slow>("Slow");
+  reg.add<Level>("Level");
+  reg.add<PropPlaceholder>("PropPlaceholder");
+  reg.add<Spawner>("Spawner");
+}
