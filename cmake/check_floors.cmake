@@ -2,7 +2,7 @@
 #   cmake -DSOURCE_DIR=<repo> [-DSTAMP=<file>] -P cmake/check_floors.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/game_floors.cmake)
 
-set(floor 0)
+set(floor 1)
 set(game_folders)
 foreach(entry ${game_floors})
   string(REPLACE "|" ";" folders "${entry}")

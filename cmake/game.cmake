@@ -41,7 +41,7 @@ foreach(entry ${game_floors})
 endforeach()
 
 # Links climb nowhere: every game library links only platform targets and lower floors.
-set(floor 0)
+set(floor 1)
 foreach(entry ${game_floors})
   string(REPLACE "|" ";" folders "${entry}")
   foreach(folder ${folders})

@@ -56,7 +56,7 @@ void clearScene(engine::Engine& engine) {
   for (auto& root : engine.roots())
     if (root->alive()) engine.destroy(root.get());
   engine.runFrame(1.0 / 60.0);
-  StartDismountEvent().Clear();
+  StartDismountEvent().clear();
 }
 
 void stage(engine::Engine& engine, Vec2 centre, float size) {
@@ -107,7 +107,7 @@ std::vector<Shot> shots() {
            place(e, "DollsRuvo/Rookie", {-1, 2.1f});
            place(e, "Hazards/BowTurrel", {7, 3});
          }
-         if (frame == 30) StartDismountEvent().Invoke();
+         if (frame == 30) StartDismountEvent().emit();
        }},
       {"hazard_saw.png", {0, 3}, 5, 54,
        [](engine::Engine& e, int frame) {
@@ -119,7 +119,7 @@ std::vector<Shot> shots() {
       {"hazard_gauntlet.png", {62, 8}, 34, 90,
        [](engine::Engine& e, int frame) {
          if (frame == 0) place(e, "LevelsRenew/Gauntlet", {0, 0});
-         if (frame == 1) StartDismountEvent().Invoke();
+         if (frame == 1) StartDismountEvent().emit();
        }},
   };
 }

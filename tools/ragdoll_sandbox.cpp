@@ -121,7 +121,7 @@ int run(const Args& a) {
   }
   s.Start(a.power);
   if (a.trace)
-    s.Doll()->PartHit.Subscribe([&](DollPart& part, int damage) {
+    s.Doll()->PartHit.add([&](DollPart& part, int damage) {
       if (damage >= 50) std::printf("  hit %-7s %4d at %5.2f\n", part.gameObject().name().c_str(), damage, s.Time());
     });
   int shot = 0;

@@ -147,14 +147,14 @@ void DismountScenario::Start(float power) {
   ::Vehicle* vehicle = vehicle_.get();
   if (vehicle) doll->HoldersBreakForce += static_cast<int>(vehicle->AddDollHoldersBreakForce());
   startTime_ = engine_.time().fixedTime;
-  doll->MoveStart.Subscribe([this] {
+  doll->MoveStart.add([this] {
     if (moveStart_ < 0) moveStart_ = Time();
   });
-  doll->MoveEnd.Subscribe([this] {
+  doll->MoveEnd.add([this] {
     if (moveStart_ >= 0) moveEnd_ = Time();
   });
-  doll->MoveStart.Subscribe([this] { moveEnd_ = -1; });
-  doll->BreakHolders.Subscribe([this] {
+  doll->MoveStart.add([this] { moveEnd_ = -1; });
+  doll->BreakHolders.add([this] {
     if (letGo_ < 0) letGo_ = Time();
   });
   doll->StartSimulate(power);

@@ -99,8 +99,8 @@ void Doll::awake() {
   for (LimbEntry& limb : _limbs) {
     DollPart* part = limb.part.get();
     part->Init(*this);
-    limb.hitToken = part->Hit.Subscribe([this](DollPart& p, int score) { PartOnHit(p, score); });
-    limb.tearToken = part->Tear.Subscribe([this](DollPart& p) { PartOnTear(p); });
+    limb.hitToken = part->Hit.add([this](DollPart& p, int score) { PartOnHit(p, score); });
+    limb.tearToken = part->Tear.add([this](DollPart& p) { PartOnTear(p); });
     Dolls.emplace_back(&part->gameObject());
   }
   for (std::string_view name : kLimbNames)
@@ -137,8 +137,8 @@ void Doll::onDestroy() {
   tween::kill(this);
   for (LimbEntry& limb : _limbs)
     if (DollPart* part = limb.part.get()) {
-      part->Hit.Unsubscribe(limb.hitToken);
-      part->Tear.Unsubscribe(limb.tearToken);
+      part->Hit.remove(limb.hitToken);
+      part->Tear.remove(limb.tearToken);
     }
 }
 
@@ -264,7 +264,7 @@ void Doll::AddArrowForce(float amount) {
 void Doll::Eject() {
   if (_leftVehicle) return;
   _leftVehicle = true;
-  BreakHolders.Invoke();
+  BreakHolders.emit();
   ReleaseHolderJoints();
   SetKinematic(true);
   if (physics::Body* spine = SpineBody()) spine->addForce(doll_tuning::kEjectForce);

@@ -35,7 +35,7 @@
 #include "engine/math.h"
 #include "gameplay/doll_behaviour_type.h"
 #include "gameplay/doll_edit_new.h"
-#include "gameplay/multicast_event.h"
+#include "engine/signal.h"
 #include "gameplay/score_type.h"
 
 namespace audio {
@@ -191,10 +191,10 @@ class Doll : public BaseShopElement {
   std::function<void()> OnActionDollNotMove;  // never called by the doll itself
   bool isStartDismount = false;
 
-  MulticastEvent<> MoveStart;
-  MulticastEvent<> MoveEnd;
-  MulticastEvent<DollPart&, int> PartHit;
-  MulticastEvent<> BreakHolders;
+  engine::Signal<> MoveStart;
+  engine::Signal<> MoveEnd;
+  engine::Signal<DollPart&, int> PartHit;
+  engine::Signal<> BreakHolders;
 
  private:
   struct LimbEntry {

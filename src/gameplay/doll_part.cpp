@@ -103,7 +103,7 @@ void DollPart::fixedUpdate() {
   if (auto* guard = gameObject().getComponent<physics::AntiTunnelling>()) guard->setEnabled(false);
   if (doll->TearBloodTemplate.empty()) return;
   ShowTear();
-  Tear.Invoke(*this);
+  Tear.emit(*this);
   if (GameHooks::Instanse()) ReplayEventSink::RecordIfRecording(_path, kShowTearEvent, {});
 }
 
@@ -155,7 +155,7 @@ void DollPart::Damage(int damage, std::span<const engine::Vec3> positions, float
     }
   }
   ReplayEventSink::RecordIfRecording(_path, kShowDamageEvent, text);
-  Hit.Invoke(*this, scaled);
+  Hit.emit(*this, scaled);
 }
 
 void DollPart::Flash() {

@@ -21,7 +21,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "gameplay/ground_dedector.h"
-#include "gameplay/multicast_event.h"
+#include "engine/signal.h"
 #include "physics/hinge_joint.h"
 
 namespace render {
@@ -48,8 +48,8 @@ class DollPart : public GroundDedector {
 
   // Raised at the end of every damaging hit with the scaled damage (raw x multiplier, rounded
   // half to even), and once when the limb is torn off.
-  MulticastEvent<DollPart&, int> Hit;
-  MulticastEvent<DollPart&> Tear;
+  engine::Signal<DollPart&, int> Hit;
+  engine::Signal<DollPart&> Tear;
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void awake() override;

@@ -44,7 +44,7 @@ void Doll::PartOnHit(DollPart& dollPart, int damageScore) {
     engine::log::warnOnce("doll-part-zero-multiplier:" + name,
                           fmt::format("Limb \"{}\" of doll \"{}\" has a damage multiplier of {}; its hits do not score",
                                       name, Name, m));
-    PartHit.Invoke(dollPart, damageScore);
+    PartHit.emit(dollPart, damageScore);
     return;
   }
   const float r = d / m;
@@ -96,7 +96,7 @@ void Doll::PartOnHit(DollPart& dollPart, int damageScore) {
       ouch->Play(engine::clamp01(r / (static_cast<float>(MinDamage) * 1.5f)));
   }
 
-  PartHit.Invoke(dollPart, damageScore);
+  PartHit.emit(dollPart, damageScore);
 }
 
 void Doll::PartOnTear(DollPart& dollPart) {

@@ -55,11 +55,11 @@ void Doll::StepMovement(engine::Vec2 v) {
   float speed = v.length();
   if (speed < doll_tuning::kMoveSpeed && !_sleep) {
     _sleep = true;
-    MoveEnd.Invoke();
+    MoveEnd.emit();
   } else if (speed >= doll_tuning::kMoveSpeed && _sleep) {
     _sleep = false;
-    MoveStart.Invoke();
-    if (MoveStart.HasSubscribers()) isStartDismount = true;
+    MoveStart.emit();
+    if (!MoveStart.empty()) isStartDismount = true;
   }
 }
 
@@ -135,7 +135,7 @@ void Doll::StepVehicleNearness() {
   }
   if (!_nearVehicle && !IsHoldVehicle) {
     _leftVehicle = true;
-    BreakHolders.Invoke();
+    BreakHolders.emit();
   }
 }
 

@@ -39,7 +39,7 @@ void Explosive::awake() {
   if (!hazard_context::IsGameScene()) {
     if (auto* body = gameObject().getComponent<physics::Body>()) body->setKinematic(true);
   } else {
-    _startToken = StartDismountEvent().Subscribe([h = engine::Handle<Explosive>(this)] {
+    _startToken = StartDismountEvent().add([h = engine::Handle<Explosive>(this)] {
       if (h) h->OnStartDismount();
     });
   }
@@ -47,7 +47,7 @@ void Explosive::awake() {
 }
 
 void Explosive::onDestroy() {
-  if (_startToken) StartDismountEvent().Unsubscribe(_startToken);
+  if (_startToken) StartDismountEvent().remove(_startToken);
   _startToken = 0;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
-#include "gameplay/multicast_event.h"
+#include "engine/signal.h"
 
 namespace audio {
 class AudioSource;
@@ -105,5 +105,5 @@ class Explosive : public engine::Component {
   engine::Routine BlastRoutine();
   void HideAndDisable(const Rules& rules);
   void DropDebris(const Rules& rules);
-  MulticastEvent<>::Token _startToken = 0;
+  engine::Signal<>::Id _startToken = 0;
 };

@@ -42,7 +42,7 @@ void Level::SetPropPlaceholdersVisibility(bool isVisible) {
 }
 
 void Level::PerformPropPlaceholderClick(PropPlaceholder& propPlaceholder) {
-  if (PropPlaceholderClick.HasSubscribers()) PropPlaceholderClick.Invoke(propPlaceholder);
+  if (!PropPlaceholderClick.empty()) PropPlaceholderClick.emit(propPlaceholder);
 }
 
 void Level::Spawn() {

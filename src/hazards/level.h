@@ -22,7 +22,7 @@
 #include "core/base_shop_element.h"
 #include "engine/handle.h"
 #include "engine/math.h"
-#include "gameplay/multicast_event.h"
+#include "engine/signal.h"
 
 namespace engine {
 class GameObject;
@@ -69,7 +69,7 @@ class Level : public BaseShopElement {
   float CameraPropsOrtho() const { return _cameraPropsOrtho; }
 
   // Raised when the player taps a prop slot.
-  MulticastEvent<PropPlaceholder&> PropPlaceholderClick;
+  engine::Signal<PropPlaceholder&> PropPlaceholderClick;
   // The root object's name with every "(Clone)" removed.
   std::string Name;
   std::vector<engine::Handle<PropPlaceholder>> PropPlaceholders;

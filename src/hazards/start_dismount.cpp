@@ -1,6 +1,6 @@
 #include "hazards/start_dismount.h"
 
-MulticastEvent<>& StartDismountEvent() {
-  static MulticastEvent<> event;
+engine::Signal<>& StartDismountEvent() {
+  static engine::Signal<> event;
   return event;
 }

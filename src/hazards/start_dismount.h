@@ -4,7 +4,7 @@
 // and unsubscribe when they are destroyed.
 //
 // It lives here, process-wide, so hazards need no game-scene header; the run controller calls
-// StartDismountEvent().Invoke() from its start of a run.
-#include "gameplay/multicast_event.h"
+// StartDismountEvent().emit() from its start of a run.
+#include "engine/signal.h"
 
-MulticastEvent<>& StartDismountEvent();
+engine::Signal<>& StartDismountEvent();

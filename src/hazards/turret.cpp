@@ -61,13 +61,13 @@ void Turret::start() {
   }
   MakeExtras(parent, game);
   if (game)
-    _startToken = StartDismountEvent().Subscribe([h = engine::Handle<Turret>(this)] {
+    _startToken = StartDismountEvent().add([h = engine::Handle<Turret>(this)] {
       if (h) h->OnStartDismount();
     });
 }
 
 void Turret::onDestroy() {
-  if (_startToken) StartDismountEvent().Unsubscribe(_startToken);
+  if (_startToken) StartDismountEvent().remove(_startToken);
   _startToken = 0;
 }
 

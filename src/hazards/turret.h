@@ -12,7 +12,7 @@
 #include <vector>
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "gameplay/multicast_event.h"
+#include "engine/signal.h"
 
 namespace render {
 class ParticleEmitter;
@@ -62,5 +62,5 @@ class Turret : public engine::Component {
   std::vector<engine::Handle<Arrow>> _arrows;
   int _index = 0;
   bool _inRadius = false;
-  MulticastEvent<>::Token _startToken = 0;
+  engine::Signal<>::Id _startToken = 0;
 };

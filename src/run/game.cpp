@@ -188,9 +188,9 @@ void Game::UnwireControls() {
   for (auto& h : _wiredButtons)
     if (MyButton* b = h.get()) b->RemoveAllListeners();
   _wiredButtons.clear();
-  if (::Level* level = _subscribedLevel.get()) level->PropPlaceholderClick.Unsubscribe(_placeholderToken);
+  if (::Level* level = _subscribedLevel.get()) level->PropPlaceholderClick.remove(_placeholderToken);
   _subscribedLevel.reset();
-  if (::Window* window = _subscribedWindow.get()) window->ElementClick.Unsubscribe(_windowToken);
+  if (::Window* window = _subscribedWindow.get()) window->ElementClick.remove(_windowToken);
   _subscribedWindow.reset();
 }
 

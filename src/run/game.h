@@ -44,7 +44,7 @@
 #include "engine/routine.h"
 #include "frontend/my_button.h"
 #include "frontend/window_type.h"
-#include "gameplay/multicast_event.h"
+#include "engine/signal.h"
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/run_hooks.h"
 
@@ -183,7 +183,7 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   PowerBar* GetPowerBar() const;
 
   // Raised when a run starts (the hazards' start-of-run event).
-  MulticastEvent<>& StartDismount;
+  engine::Signal<>& StartDismount;
   // Set by a reward chest that granted a ticket during the run.
   bool IsGetTicketInGame = false;
 

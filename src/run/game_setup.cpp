@@ -234,16 +234,16 @@ void Game::PlaceProps() {
 void Game::SubscribeDoll(::Doll& doll) {
   UnsubscribeDoll();
   _subscribedDoll = &doll;
-  _moveStartToken = doll.MoveStart.Subscribe([this] { DollOnMoveStart(); });
-  _moveEndToken = doll.MoveEnd.Subscribe([this] { DollOnMoveEnd(); });
-  _breakHoldersToken = doll.BreakHolders.Subscribe([this] { DollOnBreakHolders(); });
+  _moveStartToken = doll.MoveStart.add([this] { DollOnMoveStart(); });
+  _moveEndToken = doll.MoveEnd.add([this] { DollOnMoveEnd(); });
+  _breakHoldersToken = doll.BreakHolders.add([this] { DollOnBreakHolders(); });
 }
 
 void Game::UnsubscribeDoll() {
   if (::Doll* d = _subscribedDoll.get()) {
-    d->MoveStart.Unsubscribe(_moveStartToken);
-    d->MoveEnd.Unsubscribe(_moveEndToken);
-    d->BreakHolders.Unsubscribe(_breakHoldersToken);
+    d->MoveStart.remove(_moveStartToken);
+    d->MoveEnd.remove(_moveEndToken);
+    d->BreakHolders.remove(_breakHoldersToken);
   }
   _subscribedDoll.reset();
 }
@@ -293,11 +293,11 @@ void Game::WireControls() {
   });
   click(_changeModeButton, [this] { ChangeManualMode(); });
   if (::Level* level = _level.get()) {
-    _placeholderToken = level->PropPlaceholderClick.Subscribe([this](PropPlaceholder& p) { OnPropPlaceholderClick(p); });
+    _placeholderToken = level->PropPlaceholderClick.add([this](PropPlaceholder& p) { OnPropPlaceholderClick(p); });
     _subscribedLevel = level;
   }
   if (::Window* window = _window.get()) {
-    _windowToken = window->ElementClick.Subscribe([this](WindowType t, ScrollElement& cell) { WindowOnElementClick(t, cell); });
+    _windowToken = window->ElementClick.add([this](WindowType t, ScrollElement& cell) { WindowOnElementClick(t, cell); });
     _subscribedWindow = window;
   }
   if (MyButton* b = _accelerateButton.get()) {

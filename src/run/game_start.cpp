@@ -47,7 +47,7 @@ void Game::StartSimulation(float powerRange) {
   if (vehicleActive) SlideIn(_ejectButton, Side::Left, false);
   if (::Level* level = _level.get()) level->Spawn();
   if (vehicleActive) vehicle->StartSimulate(powerRange, _isManualMode);
-  if (StartDismount.HasSubscribers()) StartDismount.Invoke();
+  if (!StartDismount.empty()) StartDismount.emit();
   if (!App::CustomLevel()) App::UserData().AddStatistics(StatisticsName::StartsCount, 1);
 
   if (vehicle) SlideOut(_changeModeButton, Side::Bottom);

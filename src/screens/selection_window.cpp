@@ -92,7 +92,7 @@ void Window::awake() {
 
 void Window::onDestroy() {
   if (ui::Button* b = _closeButton.get()) b->onClick.remove(closeListener_);
-  ElementClick.Clear();
+  ElementClick.clear();
   if (instance.get() == this) instance.reset();
 }
 
@@ -220,7 +220,7 @@ void Window::CheckWindowElement() {
 }
 
 void Window::PerformElementClick(ScrollElement& element) {
-  if (ElementClick.HasSubscribers()) ElementClick.Invoke(_type, element);
+  if (!ElementClick.empty()) ElementClick.emit(_type, element);
 }
 
 bool Window::OfferPurchase(ScrollElement& cell, std::function<void()> onBought) {

@@ -23,7 +23,7 @@
 #include "engine/math.h"
 #include "frontend/i_click_performable.h"
 #include "frontend/window_type.h"
-#include "gameplay/multicast_event.h"
+#include "engine/signal.h"
 #include "frontend/gui_shop.h"
 #include "tween/ease.h"
 
@@ -50,7 +50,7 @@ class Window : public engine::Component, public IClickPerformable, public Wallet
   static inline engine::Handle<Window> instance;
 
   engine::Handle<ui::GridLayoutGroup> gridLayoutGroupContent;
-  MulticastEvent<WindowType, ScrollElement&> ElementClick;
+  engine::Signal<WindowType, ScrollElement&> ElementClick;
   bool IsVisible = false;
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;

@@ -139,7 +139,7 @@ TEST_F(SelectionWindowTest, AClickReachesTheRunControllerFirstAndAPoorPlayerThen
   Window& w = open(WindowType::Props, 100);
   std::vector<std::pair<WindowType, std::string>> clicks;
   bool shopOpenAtClick = true;
-  w.ElementClick.Subscribe([&](WindowType type, ScrollElement& cell) {
+  w.ElementClick.add([&](WindowType type, ScrollElement& cell) {
     clicks.emplace_back(type, cell.Name);
     shopOpenAtClick = shop->panelShop->activeSelf();
   });
@@ -268,7 +268,7 @@ TEST_F(SelectionWindowTest, ACatalogueLongerThanTheCellsGetsACellForEveryItem) {
   }
   // The cells made for the longer list take clicks like the first ones.
   int clicks = 0;
-  w.ElementClick.Subscribe([&](WindowType, ScrollElement& cell) { clicks += cell.Name == App::PropNames().back(); });
+  w.ElementClick.add([&](WindowType, ScrollElement& cell) { clicks += cell.Name == App::PropNames().back(); });
   w._scrollRect->setVerticalNormalizedPosition(0);  // scrolled to the end
   driver().frames(2);
   tap(*cells.back());

@@ -17,7 +17,7 @@ class WindowPurchaseTest : public WindowsTest {
   void SetUp() override {
     WindowsTest::SetUp();
     window_ = &selectionWindow();
-    window_->ElementClick.Subscribe([this](WindowType, ScrollElement& cell) {
+    window_->ElementClick.add([this](WindowType, ScrollElement& cell) {
       if (!cell.IsLocked()) {
         selected.push_back(cell.Name);
         return;

@@ -59,7 +59,7 @@ TEST_F(DollPartTest, DamageTable) {
     Doll& doll = makeDoll({.headMultiplier = c.multiplier});
     DollPart& head = *doll.Limb("head");
     std::vector<int> hits;
-    head.Hit.Subscribe([&](DollPart&, int scaled) { hits.push_back(scaled); });
+    head.Hit.add([&](DollPart&, int scaled) { hits.push_back(scaled); });
     auto* sprite = head.gameObject().getComponent<render::SpriteRenderer>();
     const engine::Color before = sprite->color();
 
@@ -138,7 +138,7 @@ TEST_F(DollPartTest, ATornLimbTakesNoMoreDamage) {
   doll.StartSimulate(0);
   DollPart& arm = *doll.Limb("armRL");
   int tears = 0;
-  arm.Tear.Subscribe([&](DollPart&) { ++tears; });
+  arm.Tear.add([&](DollPart&) { ++tears; });
   engine().destroy(arm.Joint());
   steps(3);
   ASSERT_TRUE(arm.IsTeared());
@@ -151,7 +151,7 @@ TEST_F(DollPartTest, ATornLimbTakesNoMoreDamage) {
 
   game().events.clear();
   int hits = 0;
-  arm.Hit.Subscribe([&](DollPart&, int) { ++hits; });
+  arm.Hit.add([&](DollPart&, int) { ++hits; });
   arm.Damage(500, {}, 1, false);
   EXPECT_EQ(hits, 0);
   EXPECT_TRUE(game().events.empty());

@@ -25,7 +25,7 @@ TEST_F(DollScoringTest, HitsBeforeTheStartScoreAndCountNothing) {
   game();
   Doll& doll = makeDoll({.sounds = false});
   int partHits = 0;
-  doll.PartHit.Subscribe([&](DollPart&, int) { ++partHits; });
+  doll.PartHit.add([&](DollPart&, int) { ++partHits; });
   hit(doll, "legLU", 150);
   EXPECT_EQ(game().panel->Score(), 0);
   EXPECT_EQ(doll.TotalBoneBreaksCount, 0);
@@ -36,7 +36,7 @@ TEST_F(DollScoringTest, HitsBeforeTheStartScoreAndCountNothing) {
 TEST_F(DollScoringTest, ABreakPaysTwiceTheHitThenThreeTimesOnTheSameBone) {
   Doll& doll = started();
   std::vector<int> partHits;
-  doll.PartHit.Subscribe([&](DollPart&, int s) { partHits.push_back(s); });
+  doll.PartHit.add([&](DollPart&, int s) { partHits.push_back(s); });
   hit(doll, "armLU", 100);  // not above 100: no break
   EXPECT_EQ(game().Score(ScoreType::Regular), 100);
   EXPECT_EQ(game().Score(ScoreType::BoneBreak), 0);
@@ -137,7 +137,7 @@ TEST_F(DollScoringTest, TheFirstHeadBreakLetsGoOfTheVehicleAfterTheStep) {
   ASSERT_EQ(doll.HolderJoints().size(), 3u);
   ASSERT_TRUE(doll.IsHoldVehicle);
   int letGo = 0;
-  doll.BreakHolders.Subscribe([&] { ++letGo; });
+  doll.BreakHolders.add([&] { ++letGo; });
 
   hit(doll, "head", 120);
   EXPECT_FALSE(doll.CheckHolders());  // the grip is gone at once ...

@@ -69,7 +69,7 @@ TEST_F(DollStartTest, EjectLetsGoOnceAndFlingsTheDoll) {
   doll.StartSimulate(0);
   steps(1);
   int letGo = 0;
-  doll.BreakHolders.Subscribe([&] { ++letGo; });
+  doll.BreakHolders.add([&] { ++letGo; });
   doll.Eject();
   EXPECT_EQ(letGo, 1);
   EXPECT_FALSE(doll.CheckHolders());
@@ -107,7 +107,7 @@ TEST_F(DollStartTest, TheGripOfTheMenuRiderSurvivesAnEject) {
 TEST_F(DollStartTest, EjectAfterTheDollLetGoByItselfDoesNothing) {
   Doll& doll = makeDoll({.sounds = false});  // no vehicle anywhere near
   int letGo = 0;
-  doll.BreakHolders.Subscribe([&] { ++letGo; });
+  doll.BreakHolders.add([&] { ++letGo; });
   doll.StartSimulate(0);
   steps(1);
   EXPECT_EQ(letGo, 1);
@@ -149,8 +149,8 @@ TEST_F(DollStartTest, TheArrowLaunchGrowsWithThePowerAndHidesTheArrow) {
 TEST_F(DollStartTest, MoveEndFirstThenMoveStartWhenTheSpineSpeedsUp) {
   Doll& doll = makeDoll({.sounds = false});
   std::vector<std::string> events;
-  doll.MoveStart.Subscribe([&] { events.push_back("start"); });
-  doll.MoveEnd.Subscribe([&] { events.push_back("end"); });
+  doll.MoveStart.add([&] { events.push_back("start"); });
+  doll.MoveEnd.add([&] { events.push_back("end"); });
   doll.StartSimulate(0);
   steps(3);  // at rest: the end comes before any start
   EXPECT_EQ(events, (std::vector<std::string>{"end"}));

@@ -270,7 +270,7 @@ class GameTest : public ::testing::Test {
     GameData::mode = GameMode::Normal;
     GameData::stateScreen = StateScreen::None;
     Level::SpawnIds().clear();
-    StartDismountEvent().Clear();
+    StartDismountEvent().clear();
     game_links::SetCustomLevelLoader(nullptr);
   }
 
@@ -314,8 +314,8 @@ class GameTest : public ::testing::Test {
   }
   PowerBar& powerBar() { return *game().GetPowerBar(); }
   // Sends the doll's rest and movement events as its physics step would.
-  void dollRests() { game().Doll()->MoveEnd.Invoke(); }
-  void dollMoves() { game().Doll()->MoveStart.Invoke(); }
+  void dollRests() { game().Doll()->MoveEnd.emit(); }
+  void dollMoves() { game().Doll()->MoveStart.emit(); }
 
   testing_support::TempDir dir_{"game"};
 

@@ -16,7 +16,7 @@ TEST_F(GameTest, RecordingStartsBeforeTheDollTheDroppersAndTheVehicle) {
     size_t spawned = 0;
     int raised = 0;
   } seen;
-  g.StartDismount.Subscribe([&] {
+  g.StartDismount.add([&] {
     seen.recording = recorder().IsRecording();
     seen.dollSimulating = g.Doll()->IsSimulating;
     seen.vehicleDynamic = !g.Vehicle()->gameObject().getComponentInChildren<physics::Body>()->isKinematic();

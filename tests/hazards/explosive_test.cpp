@@ -133,7 +133,7 @@ TEST_F(ExplosiveTest, FuseBlowsOnceAfterTheRunStarts) {
   steps(1);
   seconds(3);
   EXPECT_FALSE(box.IsBlowed()) << "the fuse starts with the run";
-  StartDismountEvent().Invoke();
+  StartDismountEvent().emit();
   seconds(1);
   box.onCollisionEnter(contact(crate, {12, 0}));
   steps(1);
@@ -147,7 +147,7 @@ TEST_F(ExplosiveTest, UntouchedFuseBlowsAtItsTime) {
   auto& box = on<Box>("box", {0, 0});
   box._blowTimer = 2;
   steps(1);
-  StartDismountEvent().Invoke();
+  StartDismountEvent().emit();
   seconds(1.9);
   EXPECT_FALSE(box.IsBlowed());
   seconds(0.2);
@@ -170,7 +170,7 @@ TEST_F(ExplosiveTest, OutsideAGameSceneItIsKinematicAndIgnoresTheRunStart) {
   bomb._blowTimer = 0.5f;
   steps(1);
   EXPECT_TRUE(bomb.gameObject().getComponent<physics::Body>()->isKinematic());
-  StartDismountEvent().Invoke();
+  StartDismountEvent().emit();
   seconds(1);
   EXPECT_FALSE(bomb.IsBlowed());
 }

@@ -103,7 +103,7 @@ class GauntletTest : public HazardTest {
     };
     newDoll({-5, 0.5f}, {});
     rig.steps(1);
-    StartDismountEvent().Invoke();
+    StartDismountEvent().emit();
     rig.steps(50);
     // The rolling saw landed on its strip and was pushed toward the doll (on its left).
     if (auto* rolling = find("SawRolling"))
@@ -175,7 +175,7 @@ class GauntletTest : public HazardTest {
     for (auto& hit : hits) out << ' ' << hit.limb << '=' << hit.damage;
     out << " events " << game.events.size();
     for (auto& limb : doll->Dolls) out << ' ' << limb->transform().position().x << ',' << limb->transform().position().y;
-    StartDismountEvent().Clear();
+    StartDismountEvent().clear();
     return out.str();
   }
 };

@@ -103,7 +103,7 @@ class HazardTest : public ::testing::Test {
     hazard_context::SetDamageProbe(nullptr);
     GameHooks::Install(nullptr);
     ReplayEventSink::Install(nullptr);
-    StartDismountEvent().Clear();
+    StartDismountEvent().clear();
     App::ResetForTests();
     Sl::ResetForTests(false);
   }

@@ -47,7 +47,7 @@ class LevelRunTest : public ::testing::TestWithParam<std::tuple<std::string, std
     Game::_dollName.clear();
     Game::SeedForTests = 7;
     Level::SpawnIds().clear();
-    StartDismountEvent().Clear();
+    StartDismountEvent().clear();
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.clock = &clock_});
     tweens_ = std::make_unique<tween::Tweens>(*engine_);
     world_ = std::make_unique<physics::World>(*engine_);
@@ -66,7 +66,7 @@ class LevelRunTest : public ::testing::TestWithParam<std::tuple<std::string, std
     Game::_dollName.clear();
     Game::SeedForTests.reset();
     Level::SpawnIds().clear();
-    StartDismountEvent().Clear();
+    StartDismountEvent().clear();
     App::ResetForTests();
   }
   void frames(int n) {

@@ -182,7 +182,7 @@ TEST_F(LevelTest, ATapOnASlotRaisesTheClickOnceAndDimsTheMarker) {
   Level& level = makeLevel();
   camera({4, 1}, 5);
   std::vector<int> clicked;
-  level.PropPlaceholderClick.Subscribe([&](PropPlaceholder& p) { clicked.push_back(p.Index); });
+  level.PropPlaceholderClick.add([&](PropPlaceholder& p) { clicked.push_back(p.Index); });
   frames(1);
   // Screen centre is the camera's centre, over SlotA.
   engine::Vec2 centre{engine().screenWidth() / 2.0f, engine().screenHeight() / 2.0f};

@@ -47,7 +47,7 @@ TEST_P(SoundSettingTest, DirectSourcesPlayOnlyWithSoundOn) {
   enter.gameObject = &part.gameObject();
   wind.onTriggerEnter(enter);
   bullet.onCollisionEnter(contact(wall, {1, 0}, {0, 0}, {-1, 0}));
-  StartDismountEvent().Invoke();
+  StartDismountEvent().emit();
   seconds(0.2);
   auto* arrowSound = turret.Arrows()[0]->gameObject().getComponent<audio::AudioSource>();
   EXPECT_EQ(turret.Index(), 1) << "the turret fired";

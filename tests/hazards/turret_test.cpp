@@ -32,7 +32,7 @@ TEST_F(TurretTest, WaitsForTheDollInRangeThenFiresAtItsPeriod) {
   ASSERT_EQ(turret.Arrows().size(), 5u);
   EXPECT_EQ(parent.find("arrow1"), &turret.Arrows()[0]->gameObject()) << "under the turret's parent";
   EXPECT_NE(parent.find("arrow5"), nullptr);
-  StartDismountEvent().Invoke();
+  StartDismountEvent().emit();
   seconds(3);
   EXPECT_FALSE(turret.InRadius());
   EXPECT_EQ(turret.Index(), 0) << "the doll is 12 away";
@@ -67,7 +67,7 @@ TEST_F(TurretTest, OutsideAGameSceneTheMagazineSitsStill) {
   turret._arrowTemplate = "Hazards/Arrow";
   steps(1);
   ASSERT_EQ(turret.Arrows().size(), 5u);
-  StartDismountEvent().Invoke();
+  StartDismountEvent().emit();
   seconds(3);
   EXPECT_EQ(turret.Index(), 0);
   EXPECT_FALSE(turret.Arrows()[0]->gameObject().getComponent<physics::Collider>()->enabled());
