@@ -9,6 +9,7 @@
 #include "engine/fields.h"
 #include "engine/templates.h"
 #include "engine/log.h"
+#include "engine/template_refs.h"
 #include "frontend/dynamic_text.h"
 #include "ui/button.h"
 
@@ -34,14 +35,14 @@ void GuiShop::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   std::string shop = path("panelShop"), coins = path("coinsScreen"), button = path("buttonCoin"), ctext = path("coinsText"),
               tick = path("ticket"), ttext = path("ticketText"), close = path("closeShopButton");
   ctx.later([=, this, &ctx] {
-    auto obj = [&](const std::string& p) { return p.empty() ? nullptr : ctx.resolve(p); };
-    panelShop = obj(shop);
-    coinsScreen = obj(coins);
-    ticket = obj(tick);
-    if (auto* g = obj(button)) buttonCoin = g->getComponent<ui::Button>();
-    if (auto* g = obj(ctext)) _coinsText = g->getComponent<DynamicText>();
-    if (auto* g = obj(ttext)) _ticketText = g->getComponent<DynamicText>();
-    if (auto* g = obj(close)) closeShopButton = g->getComponent<ui::Button>();
+    panelShop = engine::refs::Find(ctx, shop);
+    coinsScreen = engine::refs::Find(ctx, coins);
+    ticket = engine::refs::Find(ctx, tick);
+    const engine::refs::Resolver resolveInto(ctx, "Wallet");
+    resolveInto(button, buttonCoin);
+    resolveInto(ctext, _coinsText);
+    resolveInto(ttext, _ticketText);
+    resolveInto(close, closeShopButton);
   });
 }
 

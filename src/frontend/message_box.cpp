@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "core/music_manager.h"
 #include "core/sl.h"
-#include "frontend/template_paths.h"
+#include "engine/template_refs.h"
 #include "text/name_cleaning.h"
 #include "tween/tween.h"
 #include "ui/button.h"
@@ -36,7 +36,7 @@ void MessageBox::load(const nlohmann::json& f, engine::LoadContext& ctx) {
               row = path("buttonSoundSlow"), sound = path("buttonSound"), slow = path("buttonSlow"),
               sOn = path("soundOn"), sOff = path("soundOff"), mOn = path("slowOn"), mOff = path("slowOff");
   ctx.later([=, this, &ctx] {
-    const template_paths::Resolver resolveInto(ctx, "Dialog");
+    const engine::refs::Resolver resolveInto(ctx, "Dialog");
     resolveInto(black, _black);
     resolveInto(window, _window);
     resolveInto(text, _text);

@@ -17,7 +17,7 @@
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/replay_path.h"
 #include "gameplay/run_hooks.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "gameplay/vehicle.h"
 #include "physics/body.h"
 #include "physics/collider.h"
@@ -56,17 +56,17 @@ Doll::~Doll() = default;
 void Doll::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   BaseShopElement::load(fields, ctx);
   engine::read(fields, "holdersBreakForce", HoldersBreakForce);
-  template_refs::ResolveObjects(fields, "holders", ctx, Holders);
-  template_refs::ResolveObject(fields, "arrowStart", ctx, ArrowStart);
-  template_refs::ResolveObject(fields, "arrowEnd", ctx, ArrowEnd);
+  engine::refs::ResolveObjects(fields, "holders", ctx, Holders);
+  engine::refs::ResolveObject(fields, "arrowStart", ctx, ArrowStart);
+  engine::refs::ResolveObject(fields, "arrowEnd", ctx, ArrowEnd);
   engine::read(fields, "minForce", MinForce);
   engine::read(fields, "maxForce", MaxForce);
   engine::read(fields, "pushForce", pushForce);
-  template_refs::ResolveObject(fields, "pushStart", ctx, pushStart);
-  template_refs::ResolveComponent(fields, "screamSound", ctx, ScreamSound);
+  engine::refs::ResolveObject(fields, "pushStart", ctx, pushStart);
+  engine::refs::ResolveComponent(fields, "screamSound", ctx, ScreamSound);
   engine::read(fields, "screamSoundMinPitch", ScreamSoundMinPitch);
   engine::read(fields, "screamSoundMaxPitch", ScreamSoundMaxPitch);
-  template_refs::ResolveComponent(fields, "ouchSound", ctx, OuchSound);
+  engine::refs::ResolveComponent(fields, "ouchSound", ctx, OuchSound);
   engine::read(fields, "bloodParticlesName", BloodParticlesName);
   engine::read(fields, "bloodStrenght", BloodStrenght);
   engine::read(fields, "damageColor", DamageColor);

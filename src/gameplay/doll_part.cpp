@@ -16,7 +16,7 @@
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/replay_path.h"
 #include "gameplay/run_hooks.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "physics/anti_tunnelling.h"
 #include "physics/body.h"
 #include "render/particle_emitter.h"
@@ -40,9 +40,9 @@ bool warnZeroBreak(const Doll& doll) {
 void DollPart::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "desc", _desc);
   engine::read(fields, "damageMultiplier", _damageMultiplier);
-  template_refs::ResolveComponent(fields, "bone", ctx, _bone);
-  template_refs::ResolveComponent(fields, "bodyHit", ctx, _bodyHit);
-  template_refs::ResolveComponent(fields, "boneBreak", ctx, _boneBreak);
+  engine::refs::ResolveComponent(fields, "bone", ctx, _bone);
+  engine::refs::ResolveComponent(fields, "bodyHit", ctx, _bodyHit);
+  engine::refs::ResolveComponent(fields, "boneBreak", ctx, _boneBreak);
 }
 
 void DollPart::awake() {

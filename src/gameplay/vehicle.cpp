@@ -14,7 +14,7 @@
 #include "gameplay/engine_audio.h"
 #include "gameplay/gameplay_layers.h"
 #include "gameplay/run_hooks.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "gameplay/vehicle_part.h"
 #include "gameplay/vehicle_wheel.h"
 #include "physics/body.h"
@@ -27,14 +27,14 @@ void Vehicle::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "maxTorque", _maxTorque);
   engine::read(fields, "addDollHoldersBreakForce", _addDollHoldersBreakForce);
   engine::read(fields, "dollPoseStrength", _dollPoseStrength);
-  template_refs::ResolveComponent(fields, "pushBody", ctx, _pushBody);
+  engine::refs::ResolveComponent(fields, "pushBody", ctx, _pushBody);
   engine::read(fields, "pushBodyForce", _pushBodyForce);
-  template_refs::ResolveComponent(fields, "moveBody", ctx, _moveBody);
+  engine::refs::ResolveComponent(fields, "moveBody", ctx, _moveBody);
   engine::read(fields, "moveBodyForce", _moveBodyForce);
   engine::read(fields, "crashParticleName", _crashParticleName);
-  template_refs::ResolveComponent(fields, "engineAudio", ctx, _engineAudio);
-  template_refs::ResolveComponent(fields, "moveBodyAudio", ctx, _moveBodyAudio);
-  template_refs::ResolveObject(fields, "fxVehicle", ctx, _fxVehicle);
+  engine::refs::ResolveComponent(fields, "engineAudio", ctx, _engineAudio);
+  engine::refs::ResolveComponent(fields, "moveBodyAudio", ctx, _moveBodyAudio);
+  engine::refs::ResolveObject(fields, "fxVehicle", ctx, _fxVehicle);
 }
 
 void Vehicle::awake() {

@@ -15,7 +15,7 @@
 #include "gameplay/replay_path.h"
 #include "gameplay/run_hooks.h"
 #include "gameplay/score_panel.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "gameplay/vehicle.h"
 #include "physics/body.h"
 #include "physics/collider.h"
@@ -30,7 +30,7 @@ constexpr float kSoundPerStrength = 0.125f;
 }  // namespace vehicle_part_tuning
 
 void VehiclePart::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
-  template_refs::ResolveComponent(fields, "crashAudio", ctx, _crashAudio);
+  engine::refs::ResolveComponent(fields, "crashAudio", ctx, _crashAudio);
 }
 
 void VehiclePart::awake() {

@@ -12,7 +12,7 @@
 #include "core/particles_manager.h"
 #include "gameplay/replay_event_sink.h"
 #include "gameplay/run_hooks.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "physics/body.h"
 #include "physics/circle_collider.h"
 #include "physics/hinge_joint.h"
@@ -23,8 +23,8 @@ void VehicleWheel::load(const nlohmann::json& fields, engine::LoadContext& ctx) 
   engine::read(fields, "torqueCoefficient", _torqueCoefficient);
   engine::read(fields, "blurSpeed", _blurSpeed);
   engine::read(fields, "particleName", _particleName);
-  template_refs::ResolveComponent(fields, "normal", ctx, _normal);
-  template_refs::ResolveComponent(fields, "blured", ctx, _blured);
+  engine::refs::ResolveComponent(fields, "normal", ctx, _normal);
+  engine::refs::ResolveComponent(fields, "blured", ctx, _blured);
 }
 
 void VehicleWheel::awake() {

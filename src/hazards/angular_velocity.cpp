@@ -4,13 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/fields.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "gameplay/time_scale_depended_audio.h"
 #include "physics/body.h"
 
 void AngularVelocity::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "velocity", _velocity);
-  template_refs::ResolveComponent(fields, "audio", ctx, _audio);
+  engine::refs::ResolveComponent(fields, "audio", ctx, _audio);
 }
 
 void AngularVelocity::awake() {

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "gameplay/doll_part.h"
 #include "gameplay/replay_path.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "gameplay/vehicle_wheel.h"
 #include "hazards/bomb.h"
 #include "hazards/hazard_context.h"
@@ -32,8 +32,8 @@ void Arrow::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "forceMultiplier", _forceMultiplier);
   engine::read(fields, "damageMultiplier", _damageMultiplier);
   engine::read(fields, "isMoveRid", isMoveRid);
-  template_refs::ResolveComponent(fields, "shootSound", ctx, _shootSound);
-  template_refs::ResolveComponent(fields, "hitSound", ctx, _hitSound);
+  engine::refs::ResolveComponent(fields, "shootSound", ctx, _shootSound);
+  engine::refs::ResolveComponent(fields, "hitSound", ctx, _hitSound);
 }
 
 void Arrow::awake() {

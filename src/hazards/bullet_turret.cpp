@@ -4,13 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/fields.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "hazards/cartouche.h"
 
 void BulletTurret::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   Turret::load(fields, ctx);
   engine::read(fields, "cartoucheTemplate", _cartoucheTemplate);
-  template_refs::ResolveObject(fields, "cartoucheTrans", ctx, _cartoucheTrans);
+  engine::refs::ResolveObject(fields, "cartoucheTrans", ctx, _cartoucheTrans);
 }
 
 void BulletTurret::MakeExtras(engine::GameObject* parent, bool game) {

@@ -1,11 +1,11 @@
 #include "hazards/center_of_mass_setter.h"
 
 #include "engine/game_object.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "physics/body.h"
 
 void CenterOfMassSetter::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
-  template_refs::ResolveObject(fields, "center", ctx, _center);
+  engine::refs::ResolveObject(fields, "center", ctx, _center);
 }
 
 void CenterOfMassSetter::awake() {

@@ -8,7 +8,7 @@
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "gameplay/doll_part.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "hazards/hazard_context.h"
 #include "hazards/start_dismount.h"
 #include "physics/physics.h"
@@ -26,12 +26,12 @@ void Explosive::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "cameraShake", _cameraShake);
   engine::read(fields, "isTNT", _isTNT);
   engine::read(fields, "isBlowRoutine", _isBlowRoutine);
-  template_refs::ResolveComponent(fields, "blowParticles", ctx, _blowParticles);
-  template_refs::ResolveComponent(fields, "sound", ctx, _sound);
-  template_refs::ResolveComponent(fields, "bombSprite", ctx, bombSprite);
-  template_refs::ResolveObject(fields, "objectBullet", ctx, objectBullet);
-  template_refs::ResolveObject(fields, "boxBreaks", ctx, boxBreaks);
-  template_refs::ResolveComponent(fields, "parBreakGlass", ctx, parBreakGlass);
+  engine::refs::ResolveComponent(fields, "blowParticles", ctx, _blowParticles);
+  engine::refs::ResolveComponent(fields, "sound", ctx, _sound);
+  engine::refs::ResolveComponent(fields, "bombSprite", ctx, bombSprite);
+  engine::refs::ResolveObject(fields, "objectBullet", ctx, objectBullet);
+  engine::refs::ResolveObject(fields, "boxBreaks", ctx, boxBreaks);
+  engine::refs::ResolveComponent(fields, "parBreakGlass", ctx, parBreakGlass);
 }
 
 void Explosive::awake() {

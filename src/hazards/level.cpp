@@ -7,7 +7,7 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "hazards/prop_placeholder.h"
 #include "hazards/spawner.h"
 
@@ -20,7 +20,7 @@ void Level::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   BaseShopElement::load(fields, ctx);
   engine::read(fields, "cameraPropsPosition", _cameraPropsPosition);
   engine::read(fields, "cameraPropsOrtho", _cameraPropsOrtho);
-  template_refs::ResolveObjects(fields, "lstRewart", ctx, lstRewart);
+  engine::refs::ResolveObjects(fields, "lstRewart", ctx, lstRewart);
 }
 
 void Level::awake() { Setup(); }

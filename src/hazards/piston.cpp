@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/log.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "hazards/hazard_context.h"
 #include "physics/body.h"
 #include "tween/tween.h"
@@ -16,7 +16,7 @@ void Piston::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "randomDelay", _randomDelay);
   engine::read(fields, "movement", _movement);
   engine::read(fields, "splitMovement", _splitMovement);
-  template_refs::ResolveObject(fields, "parent", ctx, _parent);
+  engine::refs::ResolveObject(fields, "parent", ctx, _parent);
 }
 
 engine::Vec3 Piston::TransformPoint(engine::Vec2 point) const {

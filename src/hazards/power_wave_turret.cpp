@@ -4,13 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "hazards/hazard_context.h"
 #include "render/particle_emitter.h"
 
 void PowerWaveTurret::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
-  template_refs::ResolveObject(fields, "transRotate", ctx, transRotate);
-  template_refs::ResolveObject(fields, "power", ctx, power);
+  engine::refs::ResolveObject(fields, "transRotate", ctx, transRotate);
+  engine::refs::ResolveObject(fields, "power", ctx, power);
 }
 
 void PowerWaveTurret::update() {

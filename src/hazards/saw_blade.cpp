@@ -8,7 +8,7 @@
 #include "engine/fields.h"
 #include "gameplay/doll.h"
 #include "gameplay/doll_part.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "gameplay/time_scale_depended_audio.h"
 #include "hazards/hazard_context.h"
 #include "physics/body.h"
@@ -21,9 +21,9 @@ void SawBlade::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "activeSoundMinTime", _activeSoundMinTime);
   audio::readClip(fields, "idleSound", ctx.engine().resources(), _idleSound);
   audio::readClip(fields, "activeSound", ctx.engine().resources(), _activeSound);
-  template_refs::ResolveObject(fields, "rotate", ctx, _rotate);
-  template_refs::ResolveComponent(fields, "audio", ctx, _audio);
-  template_refs::ResolveComponent(fields, "particleSaw", ctx, _particleSaw);
+  engine::refs::ResolveObject(fields, "rotate", ctx, _rotate);
+  engine::refs::ResolveComponent(fields, "audio", ctx, _audio);
+  engine::refs::ResolveComponent(fields, "particleSaw", ctx, _particleSaw);
 }
 
 void SawBlade::awake() {

@@ -5,12 +5,12 @@
 #include "engine/log.h"
 #include "gameplay/doll.h"
 #include "gameplay/ground.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "hazards/hazard_context.h"
 #include "physics/physics.h"
 
 void TeleHold::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
-  template_refs::ResolveObject(fields, "teleport", ctx, teleport);
+  engine::refs::ResolveObject(fields, "teleport", ctx, teleport);
 }
 
 void TeleHold::start() {

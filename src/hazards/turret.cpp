@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/log.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "hazards/arrow.h"
 #include "hazards/hazard_context.h"
 #include "hazards/start_dismount.h"
@@ -21,9 +21,9 @@ void Turret::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "shootFrequency", _shootFrequency);
   engine::read(fields, "radius", _radius);
   engine::read(fields, "autoAim", _autoAim);
-  template_refs::ResolveObject(fields, "arrowTransform", ctx, _arrowTransform);
-  template_refs::ResolveObject(fields, "transRotate", ctx, transRotate);
-  template_refs::ResolveComponent(fields, "fxShot", ctx, fxShot);
+  engine::refs::ResolveObject(fields, "arrowTransform", ctx, _arrowTransform);
+  engine::refs::ResolveObject(fields, "transRotate", ctx, transRotate);
+  engine::refs::ResolveComponent(fields, "fxShot", ctx, fxShot);
 }
 
 engine::GameObject* Turret::Muzzle() { return _arrowTransform ? _arrowTransform.get() : &gameObject(); }

@@ -14,7 +14,7 @@
 #include "frontend/dynamic_text.h"
 #include "frontend/indicator.h"
 #include "core/loading.h"
-#include "frontend/template_paths.h"
+#include "engine/template_refs.h"
 #include "frontend/window_wallet.h"
 #include "gameplay/run_hooks.h"
 #include "gameplay/score_panel.h"
@@ -59,7 +59,7 @@ void EndScreen::load(const nlohmann::json& f, engine::LoadContext& ctx) {
               bones = path("boneBreaking"), tornCaption = path("dismembermentText"), torn = path("dismemberment"),
               vehicleCaption = path("vehicleBreakingText"), vehicle = path("vehicleBreaking");
   ctx.later([=, this, &ctx] {
-    const template_paths::Resolver resolveInto(ctx, "Results screen");
+    const engine::refs::Resolver resolveInto(ctx, "Results screen");
     if (!panel.empty()) _goalPanel = ctx.resolve(panel);
     resolveInto(goalText, _goalText);
     resolveInto(reward, _goalRewardText);

@@ -10,7 +10,7 @@
 #include "engine/templates.h"
 #include "frontend/dynamic_text.h"
 #include "frontend/popup_window.h"
-#include "frontend/template_paths.h"
+#include "engine/template_refs.h"
 #include "frontend/window_wallet.h"
 #include "services/ads_bridge.h"
 #include "tween/transform_tweens.h"
@@ -32,7 +32,7 @@ void FreeCoinsWindow::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
   std::string watch = path("watchButton"), cancel = path("cancelButton"), coins = path("coinsText"), black = path("black");
   ctx.later([=, this, &ctx] {
-    const template_paths::Resolver resolveInto(ctx, kOwner);
+    const engine::refs::Resolver resolveInto(ctx, kOwner);
     resolveInto(watch, _watchButton);
     resolveInto(cancel, _cancelButton);
     resolveInto(coins, _coinsText);

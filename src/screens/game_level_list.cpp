@@ -8,13 +8,13 @@
 #include "screens/scroll_element.h"
 #include "core/sl.h"
 #include "frontend/game_hud.h"
-#include "gameplay/template_refs.h"
+#include "engine/template_refs.h"
 #include "ui/button.h"
 #include "ui/text.h"
 
 void GameLevelList::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::Component::load(fields, ctx);
-  template_refs::ResolveObject(fields, "content", ctx, _content);
+  engine::refs::ResolveObject(fields, "content", ctx, _content);
   if (fields.is_object() && fields.contains("button")) _button = fields["button"];
 }
 

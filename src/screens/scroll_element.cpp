@@ -16,7 +16,7 @@
 #include "core/loading.h"
 #include "frontend/message_box.h"
 #include "core/sl.h"
-#include "frontend/template_paths.h"
+#include "engine/template_refs.h"
 #include "frontend/window_wallet.h"
 #include "frontend/gui_shop.h"
 #include "services/ads_bridge.h"
@@ -50,7 +50,7 @@ void ScrollElement::load(const nlohmann::json& f, engine::LoadContext& ctx) {
               text = path("text"), lock = path("lock"), lockImage = path("lockImage"), price = path("buyPrice"),
               buy = path("btnBuy"), watch = path("btnWatch"), play = path("btnPlay"), whenLock = path("btnWhenLock");
   ctx.later([=, this, &ctx] {
-    const template_paths::Resolver resolveInto(ctx, "List cell");
+    const engine::refs::Resolver resolveInto(ctx, "List cell");
     resolveInto(select, buttonSelect);
     if (!tSelect.empty()) textSelect = ctx.resolve(tSelect);
     if (!tCoin.empty()) textCoin = ctx.resolve(tCoin);

@@ -13,7 +13,7 @@
 #include "frontend/popup_window.h"
 #include "screens/scroll_element.h"
 #include "core/sl.h"
-#include "frontend/template_paths.h"
+#include "engine/template_refs.h"
 #include "tween/tween.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
@@ -74,7 +74,7 @@ void Window::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   std::string grid = path("gridLayoutGroupContent"), header = path("headerPanel"), title = path("title"),
               close = path("closeButton"), scroll = path("scrollRect"), content = path("content"), black = path("black");
   ctx.later([=, this, &ctx] {
-    const template_paths::Resolver resolveInto(ctx, kOwner);
+    const engine::refs::Resolver resolveInto(ctx, kOwner);
     resolveInto(grid, gridLayoutGroupContent);
     resolveInto(header, _headerPanel);
     resolveInto(title, _title);

@@ -8,7 +8,7 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
-#include "ui/ref_path.h"
+#include "engine/template_refs.h"
 #include "ui/ui_system.h"
 
 namespace ui {
@@ -49,9 +49,9 @@ void InputField::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "placeholder", ph);
   ctx.later([this, &ctx, tc, ph] {
     if (!tc.empty())
-      if (auto* g = resolveRef(ctx, gameObject(), tc)) text_c_ = g->getComponent<Text>();
+      if (auto* g = engine::refs::Find(ctx, tc, &gameObject())) text_c_ = g->getComponent<Text>();
     if (!ph.empty())
-      if (auto* g = resolveRef(ctx, gameObject(), ph)) placeholder_ = g->getComponent<Text>();
+      if (auto* g = engine::refs::Find(ctx, ph, &gameObject())) placeholder_ = g->getComponent<Text>();
   });
 }
 

@@ -9,7 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/templates.h"
-#include "ui/ref_path.h"
+#include "engine/template_refs.h"
 
 namespace ui {
 
@@ -37,9 +37,9 @@ void ScrollRect::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "viewport", view);
   ctx.later([this, &ctx, content, view] {
     if (!content.empty())
-      if (auto* g = resolveRef(ctx, gameObject(), content)) content_ = rectOf(*g);
+      if (auto* g = engine::refs::Find(ctx, content, &gameObject())) content_ = rectOf(*g);
     if (!view.empty())
-      if (auto* g = resolveRef(ctx, gameObject(), view)) viewport_ = rectOf(*g);
+      if (auto* g = engine::refs::Find(ctx, view, &gameObject())) viewport_ = rectOf(*g);
   });
 }
 

@@ -6,7 +6,7 @@
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
-#include "ui/ref_path.h"
+#include "engine/template_refs.h"
 #include "ui/canvas_group.h"
 #include "ui/graphic.h"
 #include "ui/save_fields.h"
@@ -25,7 +25,7 @@ void Selectable::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "target", target);
   if (!target.empty())
     ctx.later([this, &ctx, target] {
-      if (engine::GameObject* g = resolveRef(ctx, gameObject(), target)) target_ = g->getComponent<Graphic>();
+      if (engine::GameObject* g = engine::refs::Find(ctx, target, &gameObject())) target_ = g->getComponent<Graphic>();
     });
 }
 

@@ -8,7 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/templates.h"
-#include "ui/ref_path.h"
+#include "engine/template_refs.h"
 
 namespace ui {
 
@@ -24,9 +24,9 @@ void Slider::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "handle", handle);
   ctx.later([this, &ctx, fill, handle] {
     if (!fill.empty())
-      if (auto* g = resolveRef(ctx, gameObject(), fill)) fill_ = rectOf(*g);
+      if (auto* g = engine::refs::Find(ctx, fill, &gameObject())) fill_ = rectOf(*g);
     if (!handle.empty())
-      if (auto* g = resolveRef(ctx, gameObject(), handle)) handle_ = rectOf(*g);
+      if (auto* g = engine::refs::Find(ctx, handle, &gameObject())) handle_ = rectOf(*g);
   });
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/fields.h"
 #include "engine/templates.h"
-#include "ui/ref_path.h"
+#include "engine/template_refs.h"
 
 namespace ui {
 
@@ -15,8 +15,8 @@ void Toggle::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::read(f, "graphic", on);
   engine::read(f, "offGraphic", off);
   ctx.later([this, &ctx, on, off] {
-    if (!on.empty()) onGraphic_ = resolveRef(ctx, gameObject(), on);
-    if (!off.empty()) offGraphic_ = resolveRef(ctx, gameObject(), off);
+    if (!on.empty()) onGraphic_ = engine::refs::Find(ctx, on, &gameObject());
+    if (!off.empty()) offGraphic_ = engine::refs::Find(ctx, off, &gameObject());
   });
 }
 
