@@ -5,6 +5,7 @@
 
 #include "engine/fields.h"
 #include "engine/log.h"
+#include "engine/main_queue.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 
 Engine::~Engine() {
   shutdown();
+  mainQueue().clear();
   if (g_engine == this) g_engine = nullptr;
 }
 
@@ -86,6 +88,7 @@ void Engine::runFrame(double realDelta) {
   routines_.clock.frame = time_.frameCount;
 
   for (System* s : std::vector<System*>(systems_)) s->input();
+  mainQueue().run(time_.unscaledTime);
   runPendingStarts();
 
   stepAccumulator_ += gameDelta;
