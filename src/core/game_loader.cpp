@@ -33,7 +33,7 @@ engine::Routine GameLoader::Run() {
     hub->SetCountInter(0);
     if (hub->ShowAdsAfterDelay() == 0) {
       hub->stopRoutine(hub->checkshowads);
-      hub->checkshowads = startRoutine(hub->CheckShowAds());
+      hub->checkshowads = hub->startRoutine(hub->CheckShowAds());  // on the persistent hub
     }
   }
 }

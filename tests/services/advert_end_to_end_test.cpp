@@ -1,6 +1,7 @@
 // The advert offers of the real scenes with the desktop advert stand-in, headless: a finished
 // run's x4 button shows the simulated advert ("Close" pays nothing, "Finish" four times the run's
-// coins, also while the game's time stands still), and the free-coins window pays on "Finish".
+// coins, also while the game's time stands still), the free-coins window pays on "Finish", and
+// the banner strip stands at the bottom during the run.
 #include <gtest/gtest.h>
 
 #include "core/app.h"
@@ -30,6 +31,7 @@ constexpr const char* kClose = "AdvertPanel(Clone)/Stage/Buttons/Close";
 struct AdvertEndToEndTest : whole_game_test::WholeGameTest {
   AdvertEndToEndTest() : WholeGameTest("advert-end-to-end") {}
 
+  bool bannerDuringRun = false;
   bool panelUp() { return engine().find(kPanel) != nullptr; }
   void clickButton(ui::Button* b) {
     auto* rt = b->gameObject().getComponent<ui::RectTransform>();
@@ -49,6 +51,9 @@ struct AdvertEndToEndTest : whole_game_test::WholeGameTest {
     if (!driver->press("GameHud/Play")) return nullptr;
     driver->seconds(0.4);
     if (!driver->release("GameHud/Play")) return nullptr;
+    driver->seconds(1.0);
+    bannerDuringRun = engine().find("AdvertBanner(Clone)") != nullptr;
+    host->window().saveScreenshot(STICKFALL_BINARY_DIR "/advert_banner_in_run.png");
     auto resultsUp = [&] {
       EndScreen* r = engine().findComponent<EndScreen>();
       return r && r->gameObject().activeInHierarchy();
@@ -64,6 +69,8 @@ TEST_F(AdvertEndToEndTest, TheRunBonusAndTheFreeCoinsArePaidForAWatchedAdvert) {
   EndScreen* results = playToResults();
   ASSERT_NE(results, nullptr);
   ASSERT_TRUE(sdk::ads().isInitialized());
+  EXPECT_TRUE(bannerDuringRun) << "the run start shows the banner";
+  EXPECT_EQ(engine().find("AdvertBanner(Clone)"), nullptr) << "the end of the run hides it";
   ui::Button* watch = results->_watchAdsButton.get();
   ASSERT_NE(watch, nullptr);
   ASSERT_TRUE(watch->gameObject().activeInHierarchy());
