@@ -110,59 +110,54 @@ engine::Routine AdsManager::RetryAfter(float seconds, std::function<void(AdsMana
   load(*this);
 }
 
-void AdsManager::SetupInterstitial() {
+// The callbacks an interstitial and a rewarded advert share: the load back-off, a new load after
+// a display failure, and the close dispatch.
+void AdsManager::SetupFullScreen(sdk::AdFormat format, int AdsManager::*retry, void (AdsManager::*load)(),
+                                 void (AdsManager::*closed)()) {
   engine::Handle<AdsManager> self(this);
-  sdk::AdEvents& ev = sdk::ads().events(sdk::AdFormat::Interstitial);
-  ev.loaded = [self](const std::string&, const sdk::AdInfo&) {
-    if (AdsManager* m = self.get()) m->retryAttemptInter = 0;
+  sdk::AdEvents& ev = sdk::ads().events(format);
+  ev.loaded = [self, retry](const std::string&, const sdk::AdInfo&) {
+    if (AdsManager* m = self.get()) m->*retry = 0;
   };
-  ev.loadFailed = [self](const std::string&, const sdk::AdError&) {
+  ev.loadFailed = [self, retry, load](const std::string&, const sdk::AdError&) {
     AdsManager* m = self.get();
     if (!m) return;
-    m->retryAttemptInter++;
-    m->startRoutine(m->RetryAfter(RetryDelay(m->retryAttemptInter), [](AdsManager& a) { a.LoadInterstitial(); }));
+    m->*retry += 1;
+    m->startRoutine(m->RetryAfter(RetryDelay(m->*retry), [load](AdsManager& a) { (a.*load)(); }));
   };
   ev.displayed = {};
   ev.clicked = {};
-  ev.displayFailed = [self](const std::string&, const sdk::AdError&, const sdk::AdInfo&) {
-    if (AdsManager* m = self.get()) m->LoadInterstitial();
+  ev.displayFailed = [self, load](const std::string&, const sdk::AdError&, const sdk::AdInfo&) {
+    if (AdsManager* m = self.get()) (m->*load)();
   };
-  ev.hidden = [self](const std::string&, const sdk::AdInfo&) {
-    AdsManager* m = self.get();
-    if (!m) return;
-    m->interClosedFlag = true;
-    m->DispatchInterClose();
+  ev.hidden = [self, closed](const std::string&, const sdk::AdInfo&) {
+    if (AdsManager* m = self.get()) (m->*closed)();
   };
-  LoadInterstitial();
+  (this->*load)();
+}
+
+void AdsManager::SetupInterstitial() {
+  SetupFullScreen(sdk::AdFormat::Interstitial, &AdsManager::retryAttemptInter, &AdsManager::LoadInterstitial,
+                  &AdsManager::OnInterHidden);
 }
 
 void AdsManager::SetupRewarded() {
   engine::Handle<AdsManager> self(this);
-  sdk::AdEvents& ev = sdk::ads().events(sdk::AdFormat::Rewarded);
-  ev.loaded = [self](const std::string&, const sdk::AdInfo&) {
-    if (AdsManager* m = self.get()) m->retryAttemptReward = 0;
-  };
-  ev.loadFailed = [self](const std::string&, const sdk::AdError&) {
-    AdsManager* m = self.get();
-    if (!m) return;
-    m->retryAttemptReward++;
-    m->startRoutine(m->RetryAfter(RetryDelay(m->retryAttemptReward), [](AdsManager& a) { a.LoadRewardedAd(); }));
-  };
-  ev.displayed = {};
-  ev.clicked = {};
-  ev.displayFailed = [self](const std::string&, const sdk::AdError&, const sdk::AdInfo&) {
-    if (AdsManager* m = self.get()) m->LoadRewardedAd();
-  };
-  ev.rewardReceived = [self](const std::string&, const sdk::AdInfo&) {
+  sdk::ads().events(sdk::AdFormat::Rewarded).rewardReceived = [self](const std::string&, const sdk::AdInfo&) {
     if (AdsManager* m = self.get()) m->rewardCompletedFlag = true;
   };
-  ev.hidden = [self](const std::string&, const sdk::AdInfo&) {
-    AdsManager* m = self.get();
-    if (!m) return;
-    m->rewardClosedFlag = true;
-    m->DispatchRewardClose();
-  };
-  LoadRewardedAd();
+  SetupFullScreen(sdk::AdFormat::Rewarded, &AdsManager::retryAttemptReward, &AdsManager::LoadRewardedAd,
+                  &AdsManager::OnRewardHidden);
+}
+
+void AdsManager::OnInterHidden() {
+  interClosedFlag = true;
+  DispatchInterClose();
+}
+
+void AdsManager::OnRewardHidden() {
+  rewardClosedFlag = true;
+  DispatchRewardClose();
 }
 
 void AdsManager::LoadInterstitial() { sdk::ads().load(sdk::AdFormat::Interstitial, adUnitIdInter); }

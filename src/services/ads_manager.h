@@ -12,6 +12,7 @@
 
 namespace sdk {
 struct AdInfo;
+enum class AdFormat;
 }
 
 class AdsManager : public engine::Component {
@@ -60,6 +61,10 @@ class AdsManager : public engine::Component {
   void SetupBanner();
   void SetupInterstitial();
   void SetupRewarded();
+  void SetupFullScreen(sdk::AdFormat format, int AdsManager::*retry, void (AdsManager::*load)(),
+                       void (AdsManager::*closed)());
+  void OnInterHidden();
+  void OnRewardHidden();
   void DispatchInterClose();
   void DispatchRewardClose();
   engine::Routine RetryAfter(float seconds, std::function<void(AdsManager&)> load);

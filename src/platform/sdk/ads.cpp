@@ -159,10 +159,14 @@ void Ads::reportReward(AdFormat format, const std::string& unit) {
   });
 }
 
+void Ads::endShowing(const std::string& unit) {
+  if (auto it = units_.find(unit); it != units_.end() && it->second.state == UnitState::Showing)
+    it->second.state = UnitState::NotLoaded;
+}
+
 void Ads::reportHidden(AdFormat format, const std::string& unit) {
   later([format, unit](Ads& sdk) {
-    if (auto it = sdk.units_.find(unit); it != sdk.units_.end() && it->second.state == UnitState::Showing)
-      it->second.state = UnitState::NotLoaded;
+    sdk.endShowing(unit);
     sdk.record(fmt::format("hidden {} {}", formatText(format), unit));
     if (auto& fn = sdk.events(format).hidden) fn(unit, sdk.info(format, unit));
   });
@@ -170,8 +174,7 @@ void Ads::reportHidden(AdFormat format, const std::string& unit) {
 
 void Ads::reportDisplayFailed(AdFormat format, const std::string& unit, int code) {
   later([format, unit, code](Ads& sdk) {
-    if (auto it = sdk.units_.find(unit); it != sdk.units_.end() && it->second.state == UnitState::Showing)
-      it->second.state = UnitState::NotLoaded;
+    sdk.endShowing(unit);
     sdk.record(fmt::format("display failed {} {}", formatText(format), unit));
     if (auto& fn = sdk.events(format).displayFailed) fn(unit, AdError{code, "Display failed"}, sdk.info(format, unit));
   });

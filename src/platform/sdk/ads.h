@@ -115,6 +115,7 @@ class Ads : public std::enable_shared_from_this<Ads> {
   void later(std::function<void(Ads&)> fn, double realDelay = 0);
   void finishLoad(const std::string& unit, int ticket, bool ok, int errorCode);
   void payImpression(AdFormat format, const std::string& unit);
+  void endShowing(const std::string& unit);  // a shown advert closed or failed: to be loaded again
 
   std::unique_ptr<AdsDriver> driver_;
   AdEvents events_[5];
