@@ -1,5 +1,6 @@
 // The advert gateway and manager on the scripted SDK: rewarded outcomes, interstitial gates and
 // interval, load back-off, app-open adverts on return, impressions.
+#include "services/banner_hiders.h"
 #include "services/services_fixture.h"
 
 namespace services_test {
@@ -274,6 +275,34 @@ TEST_F(AdsTest, TheBannerIsCreatedAtTheBottomCentreAndRetriesItsLoad) {
   engine->runSeconds(2.2, 0.05);
   EXPECT_EQ(callTimes("createBanner").size(), 2u);  // created again 2 s after the failure
   EXPECT_TRUE(manager().isBannerLoaded);
+}
+
+TEST_F(AdsTest, TheBannerHidersTakeTheBannerOffTheirScreens) {
+  boot();
+  openGates();
+  engine->runSeconds(1);
+  auto bannerVisible = [&] { return sdk::ads().banner(manager().bannerAdUnitID)->visible; };
+  gateway().ShowBannerAds();
+  ASSERT_TRUE(bannerVisible());
+  engine::GameObject* screen = engine->instantiateJson(nlohmann::json::parse(R"({"name": "Screen", "active": false,
+      "components": [{"type": "HiddenBanner", "bg": "Strip"}], "children": [{"name": "Strip"}]})"));
+  screen->setActive(true);
+  EXPECT_FALSE(bannerVisible());
+  EXPECT_FALSE(screen->find("Strip")->activeSelf());
+
+  gateway().ShowBannerAds();
+  engine::GameObject* run = engine->instantiateJson(nlohmann::json::parse(R"({"name": "Run",
+      "components": [{"type": "ShowBanner", "panelBlack": "Black"}], "children": [{"name": "Black"}]})"));
+  engine->runFrame(kFrame);
+  ASSERT_TRUE(ShowBanner::instance);
+  ShowBanner::instance->CheckMask(false);
+  EXPECT_FALSE(run->find("Black")->activeSelf());
+  ShowBanner::instance->CheckMask(true);
+  EXPECT_TRUE(bannerVisible());
+  engine->destroy(run);
+  engine->runFrame(kFrame);
+  EXPECT_FALSE(bannerVisible());
+  EXPECT_FALSE(ShowBanner::instance);
 }
 
 TEST_F(AdsTest, NothingLoadsOrShowsWhileTheSdkHasNotStarted) {

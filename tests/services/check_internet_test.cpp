@@ -4,6 +4,7 @@
 #include "sdk/http.h"
 #include "services/check_internet.h"
 #include "services/services_fixture.h"
+#include "tween/tweens.h"
 #include "ui/layout_file.h"
 #include "ui/test_driver.h"
 
@@ -13,11 +14,13 @@ namespace {
 struct CheckInternetTest : ServicesTest {
   CheckInternet* guard = nullptr;
   engine::GameObject* panel = nullptr;
+  std::unique_ptr<tween::Tweens> tweens;  // the retry button's press animation
   std::unique_ptr<ui::TestDriver> driver;
 
   void SetUp() override {
     ServicesTest::SetUp();
     RegisterGameComponents(*engine);
+    tweens = std::make_unique<tween::Tweens>(*engine);
     sdk::setHttp(nullptr);
     driver = std::make_unique<ui::TestDriver>(*engine, kFrame);
     engine::GameObject* root = ui::loadLayout(*engine, "UI/CheckInternet");
@@ -29,6 +32,8 @@ struct CheckInternetTest : ServicesTest {
   }
   void TearDown() override {
     driver.reset();
+    engine->shutdown();
+    tweens.reset();
     ServicesTest::TearDown();
     sdk::setHttp(nullptr);
   }
