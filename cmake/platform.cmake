@@ -31,7 +31,7 @@ add_library(imgui_sdlrenderer STATIC /usr/share/doc/libimgui-dev/examples/backen
 target_include_directories(imgui_sdlrenderer PUBLIC /usr/include/imgui/backends)
 target_link_libraries(imgui_sdlrenderer PUBLIC PkgConfig::IMGUI SDL2::SDL2)
 platform_module(ui DEPS platform_engine platform_anim platform_render platform_tween platform_text PkgConfig::IMGUI imgui_sdlrenderer)
-platform_module(sdk DEPS platform_engine platform_io SDL2::SDL2)
+platform_module(sdk DEPS platform_engine platform_io platform_render platform_ui SDL2::SDL2)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE

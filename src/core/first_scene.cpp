@@ -77,7 +77,7 @@ engine::Routine FirstScene::Run() {
   LoadStoredRecords();
   Loading::Load("Menu");
   if (AdsBridge::instance) AdsBridge::instance->CheckOpenAds();
-  if (BrevakBridge* hub = BrevakBridge::instance; hub && hub->ShowAdsAfterDelay() == 0) {
+  if (BrevakBridge* hub = BrevakBridge::instance.get(); hub && hub->ShowAdsAfterDelay() == 0) {
     // Hosted by the persistent hub: this scene is replaced right after, which would end it.
     hub->stopRoutine(hub->checkshowads);
     hub->checkshowads = hub->startRoutine(hub->CheckShowAds());

@@ -27,11 +27,11 @@ engine::Routine GameLoader::Run() {
   co_await engine::wait::Seconds{kWaitSeconds};
   co_await LoadInBackground("Loading");
   if (AdsBridge::instance) AdsBridge::instance->CheckOpenAds();
-  if (BrevakBridge* hub = BrevakBridge::instance) {
+  if (BrevakBridge* hub = BrevakBridge::instance.get()) {
     hub->SetCountInter(0);
     if (hub->ShowAdsAfterDelay() == 0) {
       hub->stopRoutine(hub->checkshowads);
-      hub->checkshowads = startRoutine(hub->CheckShowAds());
+      hub->checkshowads = hub->startRoutine(hub->CheckShowAds());  // on the persistent hub
     }
   }
 }

@@ -47,7 +47,7 @@ std::optional<int> CataloguePrice(std::string_view itemName) {
 }
 
 void LogEvent(const std::string_view eventName) {
-  if (BrevakBridge* hub = BrevakBridge::instance) hub->LogEvent(std::string(eventName));
+  if (BrevakBridge* hub = BrevakBridge::instance.get()) hub->LogEvent(std::string(eventName));
 }
 
 }  // namespace window_wallet

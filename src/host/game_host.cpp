@@ -12,6 +12,8 @@
 #include "render/renderer.h"
 #include "render/window.h"
 #include "sdk/analytics.h"
+#include "sdk/consent.h"
+#include "sdk/desktop_ads.h"
 #include "tween/tweens.h"
 #include "ui/debug_overlay.h"
 #include "ui/ui_components.h"
@@ -61,9 +63,13 @@ GameHost::GameHost(const GameOptions& options) {
   debug_->setVisible(options.debugOverlay);
   RegisterGameComponents(*engine_);
   RegisterSceneFiles(*engine_);
+  // The online services' stand-ins, configured from the data folder.
+  sdk::consent().loadBehaviour();
+  sdk::installDesktopAds(*engine_);
 }
 
 GameHost::~GameHost() {
+  sdk::resetAds();
   engine_->shutdown();
   debug_.reset();
   ui_->detachRenderer();

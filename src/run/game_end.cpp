@@ -325,7 +325,7 @@ void Game::CheckShowTicket() {
 
 void Game::RateNow() {
   game_keys::RateTheGame.Set(1);
-  BrevakBridge* hub = BrevakBridge::instance;
+  BrevakBridge* hub = BrevakBridge::instance.get();
   if (hub && hub->analytics && hub->analytics->RateType() == 1) {
     game_hud::SetWalletCoins(saturatingAdd(App::UserData().Coins().Value(), game_tuning::kRateCoins));
     hub->RateGame();

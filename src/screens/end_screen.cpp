@@ -143,7 +143,7 @@ void EndScreen::Show(Doll* doll, Vehicle* vehicle, const std::map<ScoreType, int
     if (newGoal) next = NextGoal{newGoal->Description(), newGoal->Reward()};
     startRoutine(ChangeGoal(next));
   }
-  if (AdsBridge* ads = AdsBridge::instance) ads->ShowInterAds();
+  if (AdsBridge* ads = AdsBridge::instance.get()) ads->ShowInterAds();
 }
 
 void EndScreen::SetTextFly() {
@@ -173,7 +173,7 @@ void EndScreen::wireButtons() {
 }
 
 void EndScreen::WatchAds() {
-  AdsBridge* ads = AdsBridge::instance;
+  AdsBridge* ads = AdsBridge::instance.get();
   if (!ads) return;
   engine::Handle<EndScreen> self(this);
   ads->ShowRewarAds([self] {

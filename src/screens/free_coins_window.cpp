@@ -86,7 +86,7 @@ void FreeCoinsWindow::Hide() {
 }
 
 void FreeCoinsWindow::Watch() {
-  AdsBridge* ads = AdsBridge::instance;
+  AdsBridge* ads = AdsBridge::instance.get();
   if (!ads) return;
   engine::Handle<FreeCoinsWindow> self(this);
   ads->ShowRewarAds([self] {

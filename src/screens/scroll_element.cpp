@@ -257,7 +257,7 @@ void ScrollElement::BuyMap() {
 }
 
 void ScrollElement::WatchAds() {
-  AdsBridge* ads = AdsBridge::instance;
+  AdsBridge* ads = AdsBridge::instance.get();
   if (!ads) return;
   engine::Handle<ScrollElement> self(this);
   std::string name = Name;

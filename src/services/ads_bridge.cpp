@@ -2,21 +2,22 @@
 
 #include "engine/engine.h"
 #include "prefs/process_store.h"
+#include "services/ads_manager.h"
 #include "services/brevak_bridge.h"
 
-AdsBridge* AdsBridge::instance = nullptr;
-
 void AdsBridge::awake() {
-  if (instance && instance != this) {
+  if (instance && instance.get() != this) {
     engine().destroy(&gameObject());
     return;
   }
-  instance = this;
+  instance = engine::Handle<AdsBridge>(this);
   engine().dontDestroyOnLoad(gameObject());
+  adsManager = gameObject().getComponent<AdsManager>();
+  if (!adsManager) adsManager = &gameObject().addComponent<AdsManager>();
 }
 
 void AdsBridge::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance.get() == this) instance.reset();
 }
 
 int AdsBridge::CanShowAd() const { return prefs::store().getInt("Ads_CanShowAd", 1); }
@@ -25,28 +26,40 @@ float AdsBridge::TimeShowAds() const { return prefs::store().getFloat("Ads_TimeS
 void AdsBridge::SetTimeShowAds(float v) { prefs::store().setFloat("Ads_TimeShowAds", v); }
 
 bool AdsBridge::gatesOpen() const {
-  return CanShowAd() == 1 && BrevakBridge::instance && BrevakBridge::instance->ShowAdsAfterDelay() == 1;
+  BrevakBridge* hub = BrevakBridge::instance.get();
+  return CanShowAd() == 1 && hub && hub->ShowAdsAfterDelay() == 1;
 }
 
-void AdsBridge::InitAds() { sdkStarted_ = true; }
-
-// No advert network is reachable: nothing is ever ready, so no caller's action runs.
-bool AdsBridge::ShowRewarAds(Action, Action) {
-  if (BrevakBridge::instance) BrevakBridge::instance->LogEvent("Show_Fail_Reward_Ads");
-  return false;
+void AdsBridge::InitAds() {
+  if (AdsManager* m = adsManager.get()) m->InitSdk();
 }
 
-bool AdsBridge::ShowInterAds(Action) {
-  if (!gatesOpen()) return false;
-  if (static_cast<float>(engine().time().time) - lastTimeShowAd < TimeShowAds()) return false;
-  if (BrevakBridge::instance) BrevakBridge::instance->LogEvent("Show_Fail_Inter_Ads");
-  return false;
+bool AdsBridge::ShowRewarAds(Action onCompleted, Action onFailed) {
+  AdsManager* m = adsManager.get();
+  return m && m->ShowReward(std::move(onCompleted), std::move(onFailed));
 }
 
-void AdsBridge::ShowBannerAds() {}
-void AdsBridge::HidenBannerAds() {}
+bool AdsBridge::ShowInterAds(Action onClose) {
+  AdsManager* m = adsManager.get();
+  if (!m || !gatesOpen()) return false;
+  double now = engine().time().time;
+  // A millisecond of slack: frame times summed in floating point land a hair short of 45 s.
+  if (now - lastTimeShowAd < static_cast<double>(TimeShowAds()) - 1e-3) return false;
+  if (!m->ShowInterstitial(std::move(onClose))) return false;
+  lastTimeShowAd = static_cast<float>(now);
+  return true;
+}
+
+void AdsBridge::ShowBannerAds() {
+  if (AdsManager* m = adsManager.get(); m && gatesOpen()) m->ShowBanner();
+}
+
+void AdsBridge::HidenBannerAds() {
+  if (AdsManager* m = adsManager.get()) m->HidenBanner();
+}
 
 void AdsBridge::CheckOpenAds() {
   if (!gatesOpen()) return;
-  if (BrevakBridge::instance) BrevakBridge::instance->LogEvent("Show_AOA_Ads");
+  if (AdsManager* m = adsManager.get()) m->ShowAdsOnStartUp();
+  if (BrevakBridge* hub = BrevakBridge::instance.get()) hub->LogEvent("Show_AOA_Ads");
 }

@@ -1,35 +1,29 @@
 #include "services/analytics_manager.h"
 
-#include <cctype>
 #include <climits>
 
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "prefs/process_store.h"
-#include "sdk/analytics.h"
 #include "sdk/remote_config.h"
 #include "services/ads_bridge.h"
 #include "services/brevak_bridge.h"
 #include "services/promotion_manager.h"
 
-bool ParseRemoteInt(const std::string& text, long long& out) {
-  size_t i = 0, n = text.size();
-  while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  while (n > i && std::isspace(static_cast<unsigned char>(text[n - 1]))) --n;
-  if (i == n) return false;
-  bool neg = false;
-  if (text[i] == '+' || text[i] == '-') neg = text[i++] == '-';
-  if (i == n) return false;
+namespace {
+
+constexpr float kPromotionShare = 0.15f;  // of the screen width, both sides
+
+bool asInt(const std::string& text, int& out) {
   long long v = 0;
-  for (; i < n; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    int d = text[i] - '0';
-    if (v > (LLONG_MAX - d) / 10) return false;
-    v = v * 10 + d;
-  }
-  out = neg ? -v : v;
+  if (!sdk::ParseRemoteInt(text, v) || v < INT_MIN || v > INT_MAX) return false;
+  out = static_cast<int>(v);
   return true;
 }
+
+void stopped(const char* key) { engine::log::info("Remote value {} unusable; the copy stopped there", key); }
+
+}  // namespace
 
 void AnalyticsManager::LogGameEvent(const std::string& eventName) { sdk::analytics().logEvent(eventName); }
 
@@ -39,64 +33,80 @@ int AnalyticsManager::RateType() const { return prefs::store().getInt("RateType"
 void AnalyticsManager::SetRateType(int v) { prefs::store().setInt("RateType", v); }
 
 void AnalyticsManager::start() {
-  // The platform check completes later; our stand-in reports it ready on the next frame, on the
-  // main thread.
-  checking_ = true;
+  engine::Handle<AnalyticsManager> self(this);
+  sdk::analytics().checkAndFixDependencies([self](sdk::DependencyStatus status) {
+    if (AnalyticsManager* m = self.get()) m->OnDependencies(status);
+  });
 }
 
-void AnalyticsManager::update() {
-  if (checking_) {
-    checking_ = false;
-    dependencyStatus = DependencyStatus::Available;
-    LogGameEvent("app_open");
-    sdk::remoteConfig().fetch([this, self = engine::Handle<AnalyticsManager>(this)](sdk::FetchStatus status) {
-      if (!self) return;
-      if (status == sdk::FetchStatus::Success) {
-        sdk::remoteConfig().activate();
-        CopyRemoteValues();
-      } else {
-        engine::log::info("Remote config fetch did not succeed; stored values stay");
-      }
-    });
+void AnalyticsManager::OnDependencies(sdk::DependencyStatus status) {
+  dependencyStatus = status;
+  if (status != sdk::DependencyStatus::Available) {
+    engine::log::error("Analytics platform not available ({}); no remote values this launch", static_cast<int>(status));
+    return;
   }
-  sdk::remoteConfig().poll();
+  LogGameEvent(sdk::Analytics::kAppOpenEvent);
+  FetchRemoteConfig();
+}
+
+void AnalyticsManager::FetchRemoteConfig() {
+  engine::Handle<AnalyticsManager> self(this);
+  sdk::remoteConfig().fetch(0, [self] {
+    if (AnalyticsManager* m = self.get()) m->OnFetched();
+  });
+}
+
+void AnalyticsManager::OnFetched() {
+  const sdk::FetchInfo& info = sdk::remoteConfig().info();
+  switch (info.status) {
+    case sdk::FetchStatus::Success: {
+      // Copied once the values are active: on a first launch nothing is active before that.
+      engine::Handle<AnalyticsManager> self(this);
+      sdk::remoteConfig().activate([self](bool) {
+        if (AnalyticsManager* m = self.get()) m->CopyRemoteValues();
+      });
+      break;
+    }
+    case sdk::FetchStatus::Failure:
+      if (info.failure == sdk::FetchFailure::Throttled)
+        engine::log::info("Remote config fetch throttled until {:.0f}; stored values stay", info.throttledEndTime);
+      else engine::log::info("Remote config fetch failed; stored values stay");
+      break;
+    case sdk::FetchStatus::Pending: engine::log::info("Remote config fetch still pending; stored values stay"); break;
+  }
 }
 
 void AnalyticsManager::CopyRemoteValues() {
   auto& rc = sdk::remoteConfig();
-  BrevakBridge* hub = BrevakBridge::instance;
-  auto asInt = [](const std::string& s, int& out) {
-    long long v;
-    if (!ParseRemoteInt(s, v) || v < INT_MIN || v > INT_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
-  };
-  std::string texts[7] = {rc.getString("game_rate_dialog"), rc.getString("startday_spin"), rc.getString("endday_spin"),
-                          rc.getString("game_time_delayads"), rc.getString("game_inter_menu"),
-                          rc.getString("number_show_reward"), rc.getString("number_show_spell")};
+  BrevakBridge* hub = BrevakBridge::instance.get();
+  const std::string texts[7] = {rc.getString("game_rate_dialog"),   rc.getString("startday_spin"),
+                                rc.getString("endday_spin"),        rc.getString("game_time_delayads"),
+                                rc.getString("game_inter_menu"),    rc.getString("number_show_reward"),
+                                rc.getString("number_show_spell")};
   int v = 0;
-  if (!asInt(texts[0], v)) return engine::log::info("Remote value game_rate_dialog unusable; copy stopped");
+  if (!asInt(texts[0], v)) return stopped("game_rate_dialog");
   SetRateType(v);
   if (!hub) return;
   hub->SetStartDayTicket(texts[1]);
   hub->SetEndDayTicket(texts[2]);
-  if (!asInt(texts[3], v)) return engine::log::info("Remote value game_time_delayads unusable; copy stopped");
+  if (!asInt(texts[3], v)) return stopped("game_time_delayads");
   hub->SetTimeDelayAds(v);
-  if (!asInt(texts[4], v)) return engine::log::info("Remote value game_inter_menu unusable; copy stopped");
+  if (!asInt(texts[4], v)) return stopped("game_inter_menu");
   hub->SetGameInterMenu(v);
-  if (!asInt(texts[5], v)) return engine::log::info("Remote value number_show_reward unusable; copy stopped");
+  if (!asInt(texts[5], v)) return stopped("number_show_reward");
   hub->SetNumberShowReward(v);
-  if (!asInt(texts[6], v)) return engine::log::info("Remote value number_show_spell unusable; copy stopped");
+  if (!asInt(texts[6], v)) return stopped("number_show_spell");
   hub->SetNumberShowSpell(v);
-  long long interval;
-  if (!ParseRemoteInt(rc.getString("game_time_show_ad"), interval))
-    return engine::log::info("Remote value game_time_show_ad unusable; copy stopped");
-  if (PromotionManager* promo = hub->promo) {
+  std::optional<long long> interval = rc.getInt64("game_time_show_ad");
+  if (!interval) return stopped("game_time_show_ad");
+  if (PromotionManager* promo = hub->promo.get()) {
     promo->CrossPromotionUrl = rc.getString("crosspromotion_url_game");
     promo->ImageUrl = rc.getString("image_url_game");
-    promo->buttonSize = 0.15f * static_cast<float>(engine().screenWidth());
-    promo->cornerBottomLeft = true;
+    float side = kPromotionShare * static_cast<float>(engine().screenWidth());
+    promo->size = {side, side};
+    promo->LoadImage();
+    promo->SetPosition(CrossPromotionPosition::BottomLeft);
   }
-  hub->SetTimeShowAds(static_cast<float>(interval));
-  if (AdsBridge::instance) AdsBridge::instance->SetTimeShowAds(static_cast<float>(interval));
+  hub->SetTimeShowAds(static_cast<float>(*interval));
+  if (AdsBridge* ads = AdsBridge::instance.get()) ads->SetTimeShowAds(static_cast<float>(*interval));
 }

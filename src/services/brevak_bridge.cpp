@@ -10,18 +10,16 @@
 #include "services/gdpr_script.h"
 #include "services/promotion_manager.h"
 
-BrevakBridge* BrevakBridge::instance = nullptr;
-
 namespace {
 constexpr const char* kStorePrefix = "market://details?id=";
 }
 
 void BrevakBridge::awake() {
-  if (instance && instance != this) {
+  if (instance && instance.get() != this) {
     engine().destroy(&gameObject());
     return;
   }
-  instance = this;
+  instance = engine::Handle<BrevakBridge>(this);
   engine().dontDestroyOnLoad(gameObject());
   std::string package = "app.stickfall.game";
   if (auto cfg = engine().resources().json("Config/services")) package = engine::get<std::string>(*cfg, "packageId", package);
@@ -32,13 +30,13 @@ void BrevakBridge::awake() {
 }
 
 void BrevakBridge::start() {
-  if (instance != this) return;
+  if (instance.get() != this) return;
   engine().time().targetFrameRate = 60;
   if (gdpr) gdpr->CallGDPR();
 }
 
 void BrevakBridge::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance.get() == this) instance.reset();
 }
 
 void BrevakBridge::LogEvent(const std::string& eventName) {
@@ -47,6 +45,16 @@ void BrevakBridge::LogEvent(const std::string& eventName) {
 }
 
 void BrevakBridge::RateGame() { sdk::openLink(url); }
+
+void BrevakBridge::SetCrosspromotionPosition(int positionID) {
+  if (promo) promo->SetPosition(static_cast<CrossPromotionPosition>(positionID));
+}
+void BrevakBridge::ShowPromotion() {
+  if (promo) promo->ShowPromotion();
+}
+void BrevakBridge::HidePromotion() {
+  if (promo) promo->HidePromotion();
+}
 
 engine::Routine BrevakBridge::CheckShowAds() {
   co_await engine::wait::Seconds{static_cast<float>(TimeDelayAds())};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/routine.h"
 
 class AnalyticsManager;
@@ -13,16 +14,21 @@ class GDPRScript;
 
 class BrevakBridge : public engine::Component {
  public:
-  static BrevakBridge* instance;
+  // The live hub; the first one made wins, a destroyed one counts as absent.
+  static inline engine::Handle<BrevakBridge> instance;
 
   std::string url;  // the store page: "market://details?id=" + the app's package id (a setting)
-  AnalyticsManager* analytics = nullptr;
-  PromotionManager* promo = nullptr;
-  GDPRScript* gdpr = nullptr;
+  engine::Handle<AnalyticsManager> analytics;
+  engine::Handle<PromotionManager> promo;
+  engine::Handle<GDPRScript> gdpr;
   bool PORS = false;  // privacy options required, set by the consent step
   engine::RoutineHandle checkshowads;
 
-  PromotionManager* Crosspromotion() const { return promo; }
+  PromotionManager* Crosspromotion() const { return promo.get(); }
+  // Cross-promotion controls, for binding to buttons.
+  void SetCrosspromotionPosition(int positionID);
+  void ShowPromotion();
+  void HidePromotion();
 
   void LogEvent(const std::string& eventName);
   void RateGame();

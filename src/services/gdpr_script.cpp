@@ -5,40 +5,45 @@
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/log.h"
-#include "io/atomic_file.h"
-#include "io/data_folder.h"
+#include "sdk/ads_settings.h"
+#include "sdk/attribution.h"
+#include "sdk/consent.h"
 #include "services/ads_bridge.h"
 #include "services/brevak_bridge.h"
-
-namespace {
-std::filesystem::path consentFile() { return io::dataFolder() / "consent.json"; }
-
-// "required", "not_required" or "unknown": the status known from the previous update.
-std::string storedStatus() {
-  auto text = io::readFile(consentFile(), 64 * 1024);
-  if (!text) return "unknown";
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  return engine::get<std::string>(j, "privacyOptions", "unknown");
-}
-}  // namespace
 
 void GDPRScript::load(const nlohmann::json& fields, engine::LoadContext&) { engine::read(fields, "test", test); }
 
 void GDPRScript::CallGDPR() {
-  // The status read now is the one known before this update (unknown on a first launch).
-  if (BrevakBridge::instance) BrevakBridge::instance->PORS = storedStatus() == "required";
-  // The stand-in's update always succeeds; the region setting decides whether options apply.
-  std::string region = "other";
-  if (auto cfg = engine().resources().json("Config/services")) region = engine::get<std::string>(*cfg, "consentRegion", region);
-  nlohmann::json out = {{"privacyOptions", region == "eea" ? "required" : "not_required"}};
-  io::writeFileAtomic(consentFile(), out.dump());
-  OnConsentInfoUpdated(false);
+  sdk::Consent& consent = sdk::consent();
+  consent.setRaiseAdEventsOnMainThread(true);
+  sdk::ConsentRequest request;
+  request.tagForUnderAgeOfConsent = false;
+  if (test) {
+    request.debugSettings = true;
+    request.debugGeography = "EEA";
+    if (auto cfg = engine().resources().json("Config/services"))
+      request.testDeviceHashedIds = engine::get<std::vector<std::string>>(*cfg, "consentTestDevices", {});
+  }
+  engine::Handle<GDPRScript> self(this);
+  consent.requestInfoUpdate(request, [self](std::optional<std::string> error) {
+    if (GDPRScript* g = self.get()) g->OnConsentInfoUpdated(std::move(error));
+  });
+  // Read at once: the status known before this update (unknown on a first launch).
+  if (BrevakBridge* hub = BrevakBridge::instance.get())
+    hub->PORS = consent.privacyOptionsRequirementStatus() == sdk::PrivacyOptionsStatus::Required;
 }
 
-void GDPRScript::OnConsentInfoUpdated(bool error) {
-  if (error) engine::log::warn("Consent update failed; the services start without a form");
-  // No form is needed by the stand-in: the services start one frame later either way.
-  startRoutine(AfterOneFrame());
+void GDPRScript::OnConsentInfoUpdated(std::optional<std::string> error) {
+  if (error) {
+    engine::log::warn("Consent: {}; the services start without a form", *error);
+    startRoutine(AfterOneFrame());
+    return;
+  }
+  engine::Handle<GDPRScript> self(this);
+  sdk::consent().loadAndShowFormIfRequired([self](std::optional<std::string> formError) {
+    if (formError) engine::log::warn("Consent: {}", *formError);
+    if (GDPRScript* g = self.get()) g->startRoutine(g->AfterOneFrame());
+  });
 }
 
 engine::Routine GDPRScript::AfterOneFrame() {
@@ -48,8 +53,31 @@ engine::Routine GDPRScript::AfterOneFrame() {
 
 void GDPRScript::InitADS() {
   ShowGDPRPopupDone = true;
-  if (AdsBridge::instance) AdsBridge::instance->InitAds();
+  if (AdsBridge* ads = AdsBridge::instance.get()) ads->InitAds();
   InitAttributionSdk();
 }
 
-void GDPRScript::InitAttributionSdk() { engine::log::info("Attribution started: success"); }
+void GDPRScript::InitAttributionSdk() {
+  std::string appKey = sdk::loadAdsSettings().attributionAppKey;
+  sdk::AttributionConfig config;
+  config.debugMode = false;
+  config.logging = false;
+  config.gdprArea = BrevakBridge::instance && BrevakBridge::instance->PORS;
+  config.adPersonalization = false;
+  config.adUserData = true;
+  config.reportOn2G = false;
+  config.childDirected = false;
+  config.kidsApp = false;
+  config.delayedDeepLink = false;
+  config.trackingAuthorizationWait = 0;
+  config.onAttribution = [](int code, const std::map<std::string, std::string>&) {
+    if (code == 0) engine::log::info("Attribution: success");
+    else engine::log::info("Attribution: failed with code {}", code);
+  };
+  config.hasStartCompleted = false;
+  config.remoteConfigEnabled = true;
+  config.remoteConfigMergeType = "default";
+  sdk::Attribution& service = sdk::attribution();
+  service.preStart(appKey);
+  service.start(appKey, std::move(config));
+}

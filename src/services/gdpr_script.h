@@ -1,7 +1,9 @@
 #pragma once
 // The consent step: updates the consent information, shows the form when one is required, then
-// starts the advert and attribution services. The stand-in keeps the consent status in
-// "consent.json" in the data folder.
+// (one frame later, also after any error) starts the advert and attribution services.
+#include <optional>
+#include <string>
+
 #include "engine/component.h"
 
 class GDPRScript : public engine::Component {
@@ -10,7 +12,7 @@ class GDPRScript : public engine::Component {
   bool test = false;
 
   void CallGDPR();
-  void OnConsentInfoUpdated(bool error);
+  void OnConsentInfoUpdated(std::optional<std::string> error);
   void InitADS();
   void InitAttributionSdk();
 

@@ -36,8 +36,15 @@ struct WholeGameTest : ::testing::Test {
     Game::Clear();
     Game::_dollName.clear();
     Game::SeedForTests = kRunSeed;
+    // The advert stand-in fills only what the test asks for: a surprise interstitial or
+    // app-open advert would cover the screen the test is clicking.
+    std::filesystem::create_directories(dir.path() / "files");
+    testing_support::writeText(dir.path() / "files" / "ads_settings.json", adsSettings());
     host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
     driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);
+  }
+  virtual std::string adsSettings() const {
+    return R"({"ready": {"interstitial": false, "appOpen": false}, "startDelay": 0.2, "loadDelay": 0.2})";
   }
   void TearDown() override {
     driver.reset();

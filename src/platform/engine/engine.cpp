@@ -6,6 +6,7 @@
 #include "engine/clone_name.h"
 #include "engine/fields.h"
 #include "engine/log.h"
+#include "engine/main_queue.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 
 Engine::~Engine() {
   shutdown();
+  mainQueue().clear();
   if (g_engine == this) g_engine = nullptr;
 }
 
@@ -87,6 +89,7 @@ void Engine::runFrame(double realDelta) {
   routines_.clock.frame = time_.frameCount;
 
   for (System* s : std::vector<System*>(systems_)) s->input();
+  mainQueue().run(time_.unscaledTime);
   runPendingStarts();
 
   stepAccumulator_ += gameDelta;

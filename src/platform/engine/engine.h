@@ -2,8 +2,9 @@
 // The engine: owns the object tree, the scenes, time, routines, the registries and the systems
 // (physics, tweens, rendering, ...) that plug into the frame.
 //
-// Frame order: input; pending starts; physics steps due; update; routines; lateUpdate; tweens
-// (systems' lateFrame); render; end-of-frame routines; deferred destroys; pending scene switch.
+// Frame order: input; the main-thread queue (main_queue.h); pending starts; physics steps due;
+// update; routines; lateUpdate; tweens (systems' lateFrame); render; end-of-frame routines;
+// deferred destroys; pending scene switch.
 // Physics step order: fixedUpdate hooks; systems' physicsStep (springs, solver, write-back,
 // joint breaks, contact events); routines waiting for the step; systems' afterPhysicsStep.
 #include <functional>

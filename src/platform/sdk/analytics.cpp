@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "engine/main_queue.h"
 #include "io/atomic_file.h"
 #include "io/data_folder.h"
 
@@ -14,6 +15,21 @@ namespace sdk {
 Analytics& analytics() {
   static Analytics client;
   return client;
+}
+
+Analytics::~Analytics() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void Analytics::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
+  if (worker_.joinable()) worker_.join();
+  worker_ = std::thread([this, done = std::move(done)] {
+    DependencyStatus status = availability_.load();
+    // Only the hand-over happens here; the caller's code runs on the main thread.
+    engine::mainQueue().post([status, done] {
+      if (done) done(status);
+    });
+  });
 }
 
 void Analytics::setFile(std::filesystem::path file) {
@@ -32,6 +48,10 @@ void Analytics::logEvent(std::string_view name, const EventParams& params) {
     else line += fmt::format("{}", std::get<double>(value));
   }
   sent_.push_back(line);
+  logLine(line);
+}
+
+void Analytics::logLine(std::string_view line) {
   if (file_.empty()) file_ = io::dataFolder() / "analytics.log";
   auto now = std::chrono::system_clock::now();
   lines_.push_back(fmt::format("{:%Y-%m-%dT%H:%M:%S} {}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)), line));

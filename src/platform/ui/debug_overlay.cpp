@@ -10,6 +10,7 @@
 #include "render/renderer.h"
 #include "render/window.h"
 #include "ui/debug_panels.h"
+#include "ui/immediate_gui.h"
 #include "ui/ui_system.h"
 
 namespace ui {
@@ -49,7 +50,9 @@ DebugOverlay::~DebugOverlay() {
   ImGui::DestroyContext();
 }
 
-bool DebugOverlay::capturesPointer() const { return ok_ && visible_ && ImGui::GetIO().WantCaptureMouse; }
+bool DebugOverlay::capturesPointer() const {
+  return ok_ && (visible_ || hasImmediateGui()) && ImGui::GetIO().WantCaptureMouse;
+}
 
 void DebugOverlay::input() {
   engine::Input& in = engine_.input();
@@ -58,12 +61,22 @@ void DebugOverlay::input() {
 }
 
 void DebugOverlay::draw() {
-  if (!ok_ || !visible_) return;
+  if (!ok_ || (!visible_ && !hasImmediateGui())) return;
   float ms = engine_.time().unscaledDeltaTime * 1000.0f;
   smoothedFrameMs_ = smoothedFrameMs_ <= 0 ? ms : smoothedFrameMs_ * 0.95f + ms * 0.05f;
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  render::Window& window = renderer_.window();
+  ImmediateGui gui(window.sdlRenderer(), window.device());
+  runImmediateGui(gui);
+  if (visible_) drawDebugWindows();
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  SDL_RenderSetClipRect(renderer_.window().sdlRenderer(), nullptr);
+}
+
+void DebugOverlay::drawDebugWindows() {
   ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
   ImGui::Begin("Debug (F1)");
   ImGui::Text("frame %.2f ms, time scale %.2f, %d drawn", smoothedFrameMs_, engine_.time().timeScale,
@@ -76,9 +89,6 @@ void DebugOverlay::draw() {
     if (ImGui::Begin(title.c_str())) fn(panel);
     ImGui::End();
   });
-  ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-  SDL_RenderSetClipRect(renderer_.window().sdlRenderer(), nullptr);
 }
 
 }  // namespace ui

@@ -4,7 +4,8 @@
 // While it is shown and the pointer is over one of its windows, neither the interface nor the
 // world sees the pointer.
 //
-// It shows a frame-time line and every registered debug panel (debug_panels.h).
+// It shows a frame-time line and every registered debug panel (debug_panels.h). Its GUI frame
+// also runs the immediate-mode passes of immediate_gui.h every frame, shown or not.
 #include <memory>
 
 #include "engine/engine.h"
@@ -37,6 +38,7 @@ class DebugOverlay : public engine::System {
 
  private:
   void draw();
+  void drawDebugWindows();
   engine::Engine& engine_;
   render::Renderer& renderer_;
   bool ok_ = false;
