@@ -42,6 +42,7 @@ ScreenPoints screenPoints(int width, int height) {
     engine.runFrames(30, 1.0 / 60);
     ui::UiSystem::of(engine)->layout();
     points.play = box(engine, "GameHud/Play");
+    points.powerBar = box(engine, "GameHud/PowerBar");
     points.pause = box(engine, "GameHud/Pause");
     points.character = box(engine, "GameHud/Character");
     // The results screen waits inactive until a run ends; shown, its buttons come to rest here.

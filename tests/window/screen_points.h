@@ -12,6 +12,7 @@ struct ScreenPoints {
   std::string firstLevel;         // the name of the menu's first level
   screen_boxes::Box level;        // its button on the menu
   screen_boxes::Box play;         // the HUD's play button
+  screen_boxes::Box powerBar;     // the launch power it charges
   screen_boxes::Box pause;        // the HUD's pause button
   screen_boxes::Box character;    // the HUD's character button, there only while aiming
   screen_boxes::Box restart;      // the results screen's restart button

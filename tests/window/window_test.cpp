@@ -5,6 +5,7 @@
 // Without a virtual display (no Xvfb) the tests say so and skip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -52,6 +53,19 @@ double share(const render::Image& image, const Box& box, Rgb colour) {
       ++all;
       if (std::abs(p[0] - colour.r) <= 24 && std::abs(p[1] - colour.g) <= 24 && std::abs(p[2] - colour.b) <= 24) ++hits;
     }
+  return all ? static_cast<double>(hits) / all : 0.0;
+}
+
+// How far the power bar is filled: the share of its middle row in a strong colour (the fill; the
+// rest shows the level's grey backdrop through it).
+double filled(const render::Image& image, const Box& bar) {
+  int y = static_cast<int>((bar.y0 + bar.y1) / 2), hits = 0, all = 0;
+  for (int x = static_cast<int>(bar.x0); x < static_cast<int>(bar.x1); ++x) {
+    if (!image.contains(x, y)) continue;
+    const uint8_t* p = image.pixel(x, y);
+    ++all;
+    if (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80) ++hits;
+  }
   return all ? static_cast<double>(hits) / all : 0.0;
 }
 
@@ -140,7 +154,7 @@ class RealWindowTest : public ::testing::Test {
     ASSERT_TRUE(game_->waitForLog("Scene \"Game\" loaded", kScene)) << "the level did not start";
     ASSERT_TRUE(waitForColour(points_.play, kOrange, kScene)) << "the play button is not shown at " << points_.play;
   }
-  // Holds the play button for over a second and lets go: the run starts, and the selection
+  // Holds the play button about a second and lets go: the run starts, and the selection
   // buttons slide away. A press the game did not take (it came in the frame the pointer arrived,
   // on a slow machine) is tried again.
   void holdPlay() {
@@ -153,8 +167,15 @@ class RealWindowTest : public ::testing::Test {
       moveTo(points_.play);
       std::this_thread::sleep_for(Seconds(0.3));  // the game sees the pointer on the button first
       ASSERT_TRUE(display_->xdotool({"mousedown", "1"}));
-      // The power swings 0 to 1 and back each second: let go on the way up, for a real launch.
-      std::this_thread::sleep_for(Seconds(1.4));
+      // The power swings from empty to full and back each second: a player lets go near the top,
+      // so the launch is a real one. Watched for up to a few swings.
+      std::this_thread::sleep_for(Seconds(0.5));
+      waitFor(
+          [&] {
+            auto shot = capture();
+            return shot && filled(*shot, points_.powerBar) > 0.5;
+          },
+          Seconds(8), Seconds(0.05));
       ASSERT_TRUE(display_->xdotool({"mouseup", "1"}));
       if (waitFor(running, kShort, Seconds(0.5))) return;
     }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 namespace window_test {
@@ -143,7 +144,10 @@ XDisplay::XDisplay(int width, int height, const std::filesystem::path& logFile) 
   }
   close(fds[0]);
   if (number.find('\n') == std::string::npos) {
-    why_ = "Xvfb did not start (see " + logFile.string() + ")";
+    std::ifstream log(logFile);
+    std::string first;
+    std::getline(log, first);
+    why_ = "Xvfb did not start: " + (first.empty() ? std::string("not installed, or it failed silently") : first);
     stop(server_);
     server_ = -1;
     return;
