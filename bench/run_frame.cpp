@@ -145,6 +145,7 @@ bool bench(bool windowed, double seconds) {
   const int frames = static_cast<int>(seconds / kFrame + 0.5);
   std::vector<double> ms, simMs, drawMs, presentMs, calls, uploads;
   long long steadyUploads = 0, steadyUploadFrames = 0;
+  std::string uploadFrames;  // which frames uploaded, after the first ones
   auto millis = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   for (int i = 0; i < frames; ++i) {
     auto t0 = Clock::now();
@@ -160,6 +161,7 @@ bool bench(bool windowed, double seconds) {
     if (i >= kWarmFrames) {
       steadyUploads += stats.uploads;
       steadyUploadFrames += stats.uploads > 0 ? 1 : 0;
+      if (stats.uploads > 0 && steadyUploadFrames <= 24) uploadFrames += " " + std::to_string(i);
     }
   }
   engine.removeSystem(&probe);
@@ -182,6 +184,7 @@ bool bench(bool windowed, double seconds) {
               percentile(calls, 0.5), percentile(calls, 0.95), mean(uploads),
               *std::max_element(uploads.begin(), uploads.end()), kWarmFrames, steadyUploads, steadyUploadFrames,
               frames - kWarmFrames);
+  if (!uploadFrames.empty()) std::printf("    frames with an upload:%s%s\n", uploadFrames.c_str(), steadyUploadFrames > 24 ? " ..." : "");
   std::printf("  frames over budget: %zu of %zu (%.1f %%)\n", over, ms.size(),
               100.0 * static_cast<double>(over) / static_cast<double>(ms.size()));
   if (::Doll* d = game->Doll())

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "render/frame_stats.h"
@@ -28,6 +29,13 @@ uint32_t nextCodepoint(std::string_view s, size_t& i) {
 }
 
 }  // namespace
+
+int atlasSize(int size) {
+  using namespace atlas_tuning;
+  if (size < kLadderFrom) return size;
+  double steps = std::round(std::log(static_cast<double>(size) / kLadderFrom) / std::log(kLadderStep));
+  return static_cast<int>(std::lround(kLadderFrom * std::pow(kLadderStep, steps)));
+}
 
 void GlyphAtlas::reset() {
   glyphs_.clear();
@@ -74,7 +82,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(TTF_Font* font, int fontKey, uint32_t
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
   // A size's digits come with its first letter: counters (a score, coins) show them next, and
   // a new digit mid-run would be an upload then.
-  if (fontsWarmed_.insert(fontKey).second)
+  if (fontKey / 2 < atlas_tuning::kLadderFrom && fontsWarmed_.insert(fontKey).second)
     for (uint32_t digit = '0'; digit <= '9'; ++digit)
       if (digit != codepoint) rasterise(font, fontKey, digit);
   return rasterise(font, fontKey, codepoint);

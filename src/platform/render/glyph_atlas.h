@@ -29,7 +29,15 @@ namespace atlas_tuning {
 constexpr int kPageSide = 1024;  // pixels
 constexpr int kMaxPages = 8;
 constexpr int kPadding = 2;  // empty pixels around each glyph, so filtering never bleeds
+// Sizes from here up are rasterised on a ladder of sizes about 8 % apart and scaled to the size
+// asked: a text that grows or shrinks (a countdown, a pop) meets a few sizes, not one a frame.
+// Smaller letters are drawn at their own size, crisp; their digits come with their first letter.
+constexpr int kLadderFrom = 48;  // pixels
+constexpr double kLadderStep = 1.08;
 }  // namespace atlas_tuning
+
+// The size the atlas rasterises letters of this pixel size at.
+int atlasSize(int size);
 
 class GlyphAtlas {
  public:

@@ -154,8 +154,10 @@ void TextRenderer::drawTransformed(Painter& painter, std::string_view utf8, int 
                                    const engine::Affine& toTarget) {
   if (color.a <= 0 || utf8.empty()) return;
   if (atlas_) {
-    size = clampSize(size);
-    if (atlas_->draw(painter, font(size, bold), size * 2 + (bold ? 1 : 0), utf8, color, toTarget)) return;
+    int raster = atlasSize(clampSize(size));
+    float scale = static_cast<float>(clampSize(size)) / static_cast<float>(raster);
+    engine::Affine scaled = toTarget * engine::Affine{scale, 0, 0, scale, 0, 0};
+    if (atlas_->draw(painter, font(raster, bold), raster * 2 + (bold ? 1 : 0), utf8, color, scaled)) return;
   }
   const Texture* t = run(utf8, size, bold);
   if (!t) return;

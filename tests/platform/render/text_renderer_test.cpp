@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/frame_stats.h"
+#include "render/glyph_atlas.h"
 #include "render/painter.h"
 #include "render/text_renderer.h"
 #include "render_fixture.h"
@@ -132,6 +133,22 @@ TEST_F(TextTest, FromTheGlyphAtlasACountingTextUploadsNothingAfterItsFirstFrame)
     EXPECT_GT(count(img, {10, 10, 300, 40}, kRed), 100) << n;
   }
   EXPECT_EQ(text().cachedRuns(), 0u);  // no whole-run texture was made
+}
+
+TEST_F(TextTest, AGrowingTextFromTheGlyphAtlasMeetsAFewSizesNotOneAFrame) {
+  addCamera();
+  text().useGlyphAtlas(true);
+  int size = 50;
+  renderer_.addOverlay([&](render::Painter& p) { text().draw(p, "3", size, true, kRed, {10, 0}); });
+  int64_t uploads = 0;
+  for (; size <= 140; ++size) {
+    auto img = frame();
+    uploads += render::frame_stats::last().uploads;
+    EXPECT_GT(count(img, {10, 0, 200, 100}, kRed), 30) << size;
+  }
+  // 91 sizes, one letter: a glyph on each step of the ladder (and the page once).
+  EXPECT_LE(uploads, 17);
+  EXPECT_EQ(render::atlasSize(24), 24);  // small letters stay at their own size
 }
 
 }  // namespace
