@@ -50,3 +50,8 @@ set_tests_properties(smoke_menu PROPERTIES TIMEOUT 300)
 add_test(NAME scene_shot_physics_demo COMMAND scene_shot Demo/PhysicsDemo ${CMAKE_BINARY_DIR}/physics_demo.png 45)
 set_tests_properties(scene_shot_physics_demo PROPERTIES FAIL_REGULAR_EXPRESSION "\\[(warning|error)\\]"
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+
+# The window tests (tests/window) start the program itself on a virtual X display.
+if(TARGET test_window)
+  add_dependencies(test_window stickfall)
+endif()

@@ -6,9 +6,9 @@
 
 #include "core/app.h"
 #include "core/user_data.h"
-#include "frontend/end_screen.h"
-#include "frontend/free_coins_window.h"
-#include "gameplay/game.h"
+#include "screens/end_screen.h"
+#include "screens/free_coins_window.h"
+#include "run/game.h"
 #include "gameplay/whole_game_fixture.h"
 #include "sdk/ads.h"
 #include "render/window.h"

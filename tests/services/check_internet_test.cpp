@@ -1,6 +1,6 @@
 // The connectivity guard: a failed probe within 10 s of real time stops time and shows the retry
 // panel, a success undoes only that stop, disabling keeps the last state.
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "sdk/http.h"
 #include "services/check_internet.h"
 #include "services/services_fixture.h"

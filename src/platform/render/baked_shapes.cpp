@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "render/frame_stats.h"
 #include "render/shape_mesh.h"
 
 namespace render {
@@ -93,6 +94,7 @@ bool BakedShapes::draw(const Mesh& mesh) {
     pixels_ += area;
   }
   SDL_Rect dst{static_cast<int>(ox), static_cast<int>(oy), bake.width, bake.height};
+  frame_stats::countDraw();
   return SDL_RenderCopy(renderer_, bake.texture.sdl(), nullptr, &dst) == 0;
 }
 
@@ -164,6 +166,7 @@ Texture BakedShapes::bake(SDL_Renderer* renderer, const DeviceToken& device, con
   SDL_DestroyRenderer(r);
   unpremultiply(surface);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  if (t) frame_stats::countUpload(surface->w, surface->h);
   SDL_FreeSurface(surface);
   if (!t) {
     engine::log::warnOnce("shape-bake-texture", fmt::format("A baked shape cannot become a texture: {}", SDL_GetError()));

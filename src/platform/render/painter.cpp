@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "render/frame_stats.h"
 #include "render/baked_shapes.h"
 #include "render/texture.h"
 #include "render/tinted_textures.h"
@@ -100,6 +101,7 @@ void Painter::submit(const Mesh& mesh, SDL_Texture* texture, size_t firstIndex, 
   if (indexCount == 0) return;
   SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   const auto& v = mesh.vertices();
+  frame_stats::countDraw();
   if (SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), mesh.indices().data() + firstIndex,
                          static_cast<int>(indexCount)) != 0)
     engine::log::warnOnce("render-geometry", fmt::format("Drawing triangles failed: {}", SDL_GetError()));
@@ -111,6 +113,7 @@ void Painter::fillRect(Rect r, Color color) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect fr{r.x, r.y, r.w, r.h};
+  frame_stats::countDraw();
   SDL_RenderFillRectF(renderer_, &fr);
 }
 
@@ -137,6 +140,7 @@ void Painter::drawTexture(const Texture& texture, const Vec2 corners[4], Rect uv
       const Texture* copy = tinted_->scaled(texture, bytes, dst.w, dst.h);
       setClip(clip_);  // making a copy switches the target and back, which drops the clip
       if (copy) {
+        frame_stats::countDraw();
         SDL_RenderCopy(renderer_, copy->sdl(), nullptr, &dst);
         return;
       }

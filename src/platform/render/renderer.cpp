@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "render/camera.h"
 #include "render/drawable.h"
+#include "render/frame_stats.h"
 #include "render/render_target.h"
 #include "render/shape_mesh.h"
 #include "render/window.h"
@@ -34,7 +35,10 @@ void Renderer::removeOverlay(int id) {
 
 void Renderer::render() {
   drawCount_ = 0;
-  if (!window_.ok()) return;
+  if (!window_.ok()) {
+    frame_stats::endFrame();
+    return;
+  }
   SDL_Renderer* sdl = window_.sdlRenderer();
   window_.beginFrame();
   painter_.beginFrame();
@@ -61,6 +65,7 @@ void Renderer::render() {
   for (auto& o : std::vector<Overlay>(overlays_)) o.draw(painter_);
   painter_.setClip(std::nullopt);
   window_.present();
+  frame_stats::endFrame();
 }
 
 bool Renderer::renderCamera(Camera& camera, RenderTarget& target) {
@@ -100,6 +105,7 @@ void Renderer::drawCamera(Camera& camera, int targetWidth, int targetHeight, con
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, bg.a);
     SDL_FRect fr{rect.x, rect.y, rect.w, rect.h};
+    frame_stats::countDraw();
     SDL_RenderFillRectF(sdl, &fr);
   }
 

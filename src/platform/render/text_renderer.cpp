@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "render/frame_stats.h"
+#include "render/glyph_atlas.h"
 #include "render/painter.h"
 
 namespace render {
@@ -39,9 +41,17 @@ size_t bytesOfChars(std::string_view s, int chars) {
 TextRenderer::TextRenderer(SDL_Renderer* renderer, DeviceToken device) : renderer_(renderer), device_(std::move(device)) {
   if (TTF_Init() != 0) engine::log::error("Text cannot be drawn: {}", TTF_GetError());
   else ttfStarted_ = true;
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) useGlyphAtlas((info.flags & SDL_RENDERER_ACCELERATED) != 0);
+}
+
+void TextRenderer::useGlyphAtlas(bool use) {
+  if (use && !atlas_ && renderer_) atlas_ = std::make_unique<GlyphAtlas>(renderer_, device_);
+  if (!use) atlas_.reset();
 }
 
 TextRenderer::~TextRenderer() {
+  atlas_.reset();
   runs_.clear();
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
@@ -112,6 +122,7 @@ const Texture* TextRenderer::run(std::string_view utf8, int size, bool bold) {
     return nullptr;
   }
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (t) frame_stats::countUpload(surface->w, surface->h);
   int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!t) {
@@ -141,7 +152,13 @@ void TextRenderer::draw(Painter& painter, std::string_view utf8, int size, bool 
 
 void TextRenderer::drawTransformed(Painter& painter, std::string_view utf8, int size, bool bold, Color color,
                                    const engine::Affine& toTarget) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 || utf8.empty()) return;
+  if (atlas_) {
+    int raster = atlasSize(clampSize(size));
+    float scale = static_cast<float>(clampSize(size)) / static_cast<float>(raster);
+    engine::Affine scaled = toTarget * engine::Affine{scale, 0, 0, scale, 0, 0};
+    if (atlas_->draw(painter, font(raster, bold), raster * 2 + (bold ? 1 : 0), utf8, color, scaled)) return;
+  }
   const Texture* t = run(utf8, size, bold);
   if (!t) return;
   float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());

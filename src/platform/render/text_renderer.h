@@ -1,10 +1,13 @@
 #pragma once
 // One line of text in DejaVu Sans (regular or bold; Latin and Cyrillic) at a pixel size: measured
 // and drawn in any colour. Each distinct run is rasterised once into a white texture and tinted
-// when drawn; the least recently used runs are dropped when the cache grows past its cap.
+// when drawn; the least recently used runs are dropped when the cache grows past its cap. On the
+// accelerated renderer runs are drawn letter by letter from a glyph atlas instead (glyph_atlas.h),
+// so a changing text uploads nothing once its letters have been seen.
 // Colour tags, wrapping and alignment are the interface's; this draws a single run.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +19,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace render {
 
+class GlyphAtlas;
 class Painter;
 
 namespace text_tuning {
@@ -52,6 +56,9 @@ class TextRenderer {
   // call that adds a run.
   const Texture* run(std::string_view utf8, int size, bool bold = false);
   size_t cachedRuns() const { return runs_.size(); }
+  // Draws from the glyph atlas (on by default on the accelerated renderer only).
+  void useGlyphAtlas(bool use);
+  bool usesGlyphAtlas() const { return atlas_ != nullptr; }
 
  private:
   TTF_Font* font(int size, bool bold);
@@ -67,6 +74,7 @@ class TextRenderer {
   };
   std::map<std::string, Run, std::less<>> runs_;
   uint64_t useClock_ = 0;
+  std::unique_ptr<GlyphAtlas> atlas_;
 };
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/log.h"
+#include "render/frame_stats.h"
 #include "render/image.h"
 
 namespace render {
@@ -62,6 +63,7 @@ Texture Texture::fromImage(SDL_Renderer* renderer, const Image& image, DeviceTok
     return {};
   }
   SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
+  frame_stats::countUpload(image.width, image.height);
   SDL_FreeSurface(argb);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return Texture(t, image.width, image.height, std::move(device));

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/log.h"
+#include "render/frame_stats.h"
 
 namespace render {
 
@@ -110,6 +111,7 @@ Texture TintedTextures::make(const Texture& source, SDL_Color tint, int width, i
   SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(src, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(src, tint.a);
+  frame_stats::countDraw();
   SDL_RenderCopy(renderer_, src, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, previous);  // runs the copy before the source's state is restored
   SDL_SetTextureColorMod(src, r, g, b);

@@ -4,10 +4,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "engine/log.h"
 #include "io/atomic_file.h"
+#include "render/frame_stats.h"
 #include "render/png.h"
 #include "render/text_renderer.h"
 #include "render/texture_cache.h"
@@ -37,7 +39,11 @@ Window::Window(engine::Engine& engine, WindowConfig config) : engine_(engine), c
   }
   if (!headless_) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // Consecutive draws with the same texture and state go to the device as one. SDL turns this
+    // off by itself when a render driver is chosen (SDL_RENDER_DRIVER), so it is asked for here.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
     if (!renderer_) engine::log::warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
   }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -45,6 +51,7 @@ Window::Window(engine::Engine& engine, WindowConfig config) : engine_(engine), c
     engine::log::error("No renderer can be made: {}", SDL_GetError());
     return;
   }
+  logRenderer();
   life_ = std::make_shared<int>(0);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   textures_ = std::make_unique<TextureCache>(renderer_, device(), engine_.resources());
@@ -66,6 +73,33 @@ Window::~Window() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+
+// The OpenGL driver's own name and version, when the renderer draws through OpenGL.
+std::string glDescription() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get || !SDL_GL_GetCurrentContext()) return {};
+  constexpr unsigned kGlRenderer = 0x1F01, kGlVersion = 0x1F02;
+  const unsigned char* name = get(kGlRenderer);
+  const unsigned char* version = get(kGlVersion);
+  if (!name) return {};
+  return fmt::format(", OpenGL {} {}", reinterpret_cast<const char*>(version ? version : name),
+                     reinterpret_cast<const char*>(name));
+}
+
+}  // namespace
+
+void Window::logRenderer() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+  std::string name = info.name ? info.name : "unknown";
+  accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  std::string gl = name.starts_with("opengl") ? glDescription() : std::string();
+  engine::log::info("Renderer \"{}\" ({}{}), video driver \"{}\"{}", name, accelerated_ ? "accelerated" : "software",
+                    (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : "", SDL_GetCurrentVideoDriver(), gl);
+}
+
 void Window::updateSize() {
   if (!renderer_) return;
   int w = 0, h = 0;
@@ -77,6 +111,7 @@ void Window::updateSize() {
   pointerScaleX_ = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
   pointerScaleY_ = wh > 0 ? static_cast<float>(h) / wh : 1.0f;
   if (w != width_ || h != height_ || !frame_) {
+    if (frame_) engine::log::info("The window is now {}x{}", w, h);
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) {
       engine::log::error("The {}x{} frame cannot be made: {}", w, h, SDL_GetError());
@@ -113,6 +148,7 @@ void Window::input() {
 void Window::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  engine::log::info("{}", paused ? "The application is paused" : "The application resumes");
   engine_.setApplicationPaused(paused);
 }
 
@@ -195,14 +231,18 @@ void Window::beginFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  frame_stats::countDraw();
 }
 
 void Window::present() {
   if (!ok()) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   if (headless_) return;  // nothing to show; the frame texture keeps the picture
+  auto start = std::chrono::steady_clock::now();
   SDL_RenderCopy(renderer_, frame_.sdl(), nullptr, nullptr);
+  frame_stats::countDraw();
   SDL_RenderPresent(renderer_);
+  frame_stats::addPresentMs(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 std::optional<Image> Window::readFrame() {

@@ -51,6 +51,8 @@ class Window : public engine::System {
 
   bool ok() const { return renderer_ != nullptr && frame_.sdl() != nullptr; }
   bool headless() const { return headless_; }
+  // True when the renderer draws on the graphics device (OpenGL), false for the software one.
+  bool accelerated() const { return accelerated_; }
   int width() const { return width_; }    // frame size in pixels
   int height() const { return height_; }
   SDL_Window* sdlWindow() const { return window_; }
@@ -79,6 +81,8 @@ class Window : public engine::System {
   void handle(const SDL_Event& e);
   void updateSize();
   void setPaused(bool paused);
+  // Logs which renderer draws (name, accelerated or software, the OpenGL driver) at start.
+  void logRenderer();
 
   engine::Engine& engine_;
   WindowConfig config_;
@@ -91,6 +95,7 @@ class Window : public engine::System {
   int width_ = 0, height_ = 0;
   float pointerScaleX_ = 1, pointerScaleY_ = 1;
   bool paused_ = false;
+  bool accelerated_ = false;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
   struct Hook {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "render/frame_stats.h"
+#include "render/glyph_atlas.h"
 #include "render/painter.h"
 #include "render/text_renderer.h"
 #include "render_fixture.h"
@@ -78,6 +80,75 @@ TEST_F(TextTest, ScaledThroughAMatrixAndCached) {
   EXPECT_EQ(text().cachedRuns(), runs);  // the same run is not made again
   for (int i = 0; i < 600; ++i) text().run(std::to_string(i), 12);
   EXPECT_LE(text().cachedRuns(), render::text_tuning::kMaxCachedRuns);
+}
+
+// Where a colour's pixels lie in a frame: their bounding box and count.
+struct Ink {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, pixels = 0;
+};
+Ink inkOf(const render::Image& img, Color c) {
+  Ink ink;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (near(img.color(x, y), c, 0.25f)) {
+        ink = {std::min(ink.x0, x), std::min(ink.y0, y), std::max(ink.x1, x), std::max(ink.y1, y), ink.pixels + 1};
+      }
+  return ink;
+}
+
+TEST_F(TextTest, TheGlyphAtlasDrawsTheLettersWhereWholeRunsPutThem) {
+  addCamera();
+  const char* line = "Stickfall: AVATAR, Привет 0123";
+  renderer_.addOverlay([&](render::Painter& p) {
+    text().drawTransformed(p, line, 22, true, kRed, engine::Affine{1, 0, 0, 1, 8, 20});
+  });
+  Ink runs = inkOf(frame(), kRed);
+  text().useGlyphAtlas(true);
+  Ink glyphs = inkOf(frame(), kRed);
+  ASSERT_GT(runs.pixels, 500);
+  // Same pen positions and kerning: the same box to a pixel or two, about the same ink.
+  EXPECT_NEAR(glyphs.x0, runs.x0, 1);
+  EXPECT_NEAR(glyphs.x1, runs.x1, 2);
+  EXPECT_NEAR(glyphs.y0, runs.y0, 1);
+  EXPECT_NEAR(glyphs.y1, runs.y1, 1);
+  EXPECT_NEAR(glyphs.pixels, runs.pixels, runs.pixels * 0.1);
+}
+
+TEST_F(TextTest, FromTheGlyphAtlasACountingTextUploadsNothingAfterItsFirstFrame) {
+  addCamera();
+  text().useGlyphAtlas(true);
+  std::string score = "0";  // a size's other digits come with its first letters
+  renderer_.addOverlay([&](render::Painter& p) {
+    text().draw(p, "SCORE: " + score, 30, true, kRed, {10, 10});
+    text().draw(p, "BEST: 0123456789", 20, false, kGreen, {10, 50});
+  });
+  frame();
+  EXPECT_GT(render::frame_stats::last().uploads, 0);  // the letters, once
+  for (int n = 1; n < 400; n += 37) {
+    score = std::to_string(n);
+    auto img = frame();
+    EXPECT_EQ(render::frame_stats::last().uploads, 0) << n;
+    // Each line is one batch of quads from the page.
+    EXPECT_LE(render::frame_stats::last().drawCalls, 4) << n;
+    EXPECT_GT(count(img, {10, 10, 300, 40}, kRed), 100) << n;
+  }
+  EXPECT_EQ(text().cachedRuns(), 0u);  // no whole-run texture was made
+}
+
+TEST_F(TextTest, AGrowingTextFromTheGlyphAtlasMeetsAFewSizesNotOneAFrame) {
+  addCamera();
+  text().useGlyphAtlas(true);
+  int size = 50;
+  renderer_.addOverlay([&](render::Painter& p) { text().draw(p, "3", size, true, kRed, {10, 0}); });
+  int64_t uploads = 0;
+  for (; size <= 140; ++size) {
+    auto img = frame();
+    uploads += render::frame_stats::last().uploads;
+    EXPECT_GT(count(img, {10, 0, 200, 100}, kRed), 30) << size;
+  }
+  // 91 sizes, one letter: a glyph on each step of the ladder (and the page once).
+  EXPECT_LE(uploads, 17);
+  EXPECT_EQ(render::atlasSize(24), 24);  // small letters stay at their own size
 }
 
 }  // namespace
