@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/app.h"
-#include "core/game_host.h"
+#include "host/game_host.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "support/temp_dir.h"
