@@ -1,7 +1,8 @@
 // Renders the icons of the shop lists from the templates themselves, so they always match:
 //   make_icons [resources folder]        (default: the game's resources)
 //
-// Every template of "DollsRuvo/", "VehiclesRuvo/", "propsVer/" and "LevelsRenew/" is made headless
+// Every template of "DollsRuvo/", "VehiclesRuvo/", "propsVer/", "LevelsRenew/" and
+// "LevelEditorItemsRenew/" is made headless
 // as the game makes it (all game components known, one fixed entry of the colour tables), a camera
 // frames it, and one picture is written to <resources>/Icons/<icon folder>/<Name>.png. Dolls,
 // vehicles and props are framed whole on a transparent background at the size the list cells show
@@ -55,6 +56,7 @@ constexpr Kind kKinds[] = {
     {"VehiclesRuvo", "VehicleIconsRuvo", 288, 216, false},
     {"propsVer", "propiconsRuvo", 288, 216, false},
     {"LevelsRenew", "LevelIconsRuvo", 480, 270, true},
+    {"LevelEditorItemsRenew", "LevelEditorItemsIconsRenew", 240, 220, false},  // the editor's palette
 };
 constexpr float kMargin = 1.12f;  // room around the framed sprites
 constexpr const char* kOnFoot = "None";

@@ -177,7 +177,7 @@ TEST_F(RagdollContentTest, TemplatesListBodiesBeforeCollidersAndUseSoundsThatExi
 
 TEST_F(RagdollContentTest, CatalogueNamesAreUniqueAndAcceptable) {
   std::map<std::string, std::string> seen;  // lower-case name -> folder
-  for (const char* folder : {"DollsRuvo", "VehiclesRuvo", "LevelsRenew", "propsVer"})
+  for (const char* folder : {"DollsRuvo", "VehiclesRuvo", "LevelsRenew", "propsVer", "LevelEditorItemsRenew"})
     for (const std::string& name : list(folder)) {
       SCOPED_TRACE(std::string(folder) + "/" + name);
       std::string key = engine::Resources::lower(name);

@@ -1,8 +1,10 @@
 #pragma once
 // Pointer, wheel, keys and typed text of the current frame. The window fills it from SDL events;
 // tests fill it directly. Screen coordinates are pixels from the top left.
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -19,6 +21,15 @@ struct Input {
   std::string text;         // UTF-8 typed this frame
   bool backPressed = false; // Escape / the phone's back key
   bool pointerBlocked = false;  // the interface took the pointer this frame (no world picking)
+
+  // Fingers on the screen, in the order they went down (pixels). The first finger also drives
+  // the pointer, as a mouse would.
+  struct Touch {
+    int64_t id = 0;
+    Vec2 position;
+  };
+  std::vector<Touch> touches;
+  int touchCount() const { return static_cast<int>(touches.size()); }
 
   void beginFrame() {
     pointerPressed = pointerReleased = false;

@@ -16,12 +16,29 @@
 
 namespace render {
 
+namespace {
+std::vector<Renderer*>& renderers() {
+  static std::vector<Renderer*> all;
+  return all;
+}
+}  // namespace
+
 Renderer::Renderer(engine::Engine& engine, Window& window)
     : engine_(engine), window_(window), painter_(window.sdlRenderer(), window.device()) {
   engine_.addSystem(this);
+  renderers().push_back(this);
 }
 
-Renderer::~Renderer() { engine_.removeSystem(this); }
+Renderer::~Renderer() {
+  std::erase(renderers(), this);
+  engine_.removeSystem(this);
+}
+
+Renderer* Renderer::of(const engine::Engine& engine) {
+  for (Renderer* r : renderers())
+    if (&r->engine_ == &engine) return r;
+  return nullptr;
+}
 
 int Renderer::addOverlay(OverlayFn draw, int order) {
   overlays_.push_back({nextOverlay_, order, std::move(draw)});

@@ -34,6 +34,8 @@ class Renderer : public engine::System {
   Renderer& operator=(const Renderer&) = delete;
 
   void render() override;
+  // The renderer drawing for `engine`, or nullptr (tests without a window).
+  static Renderer* of(const engine::Engine& engine);
   // Draws one camera's view once into the target, sized to it (thumbnails, icons); the camera's
   // own target and the current drawing target are left as they were. False when nothing could
   // be drawn (logged).

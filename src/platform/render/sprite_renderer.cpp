@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/fields.h"
@@ -80,6 +81,7 @@ void SpriteRenderer::load(const nlohmann::json& fields, engine::LoadContext&) {
   engine::read(fields, "pixelsPerUnit", pixelsPerUnit_);
   engine::read(fields, "flipX", flipX_);
   engine::read(fields, "flipY", flipY_);
+  engine::read(fields, "tiling", tiling_);
   engine::read(fields, "sortingOrder", sortingOrder_);
 }
 
@@ -206,7 +208,51 @@ void SpriteRenderer::drawImage(DrawContext& ctx, const Affine& toPixels) {
   Vec2 corners[4] = {toPixels.apply({min.x, max.y}), toPixels.apply({max.x, max.y}), toPixels.apply({max.x, min.y}),
                      toPixels.apply({min.x, min.y})};
   if (!ctx.mayBeVisible(corners, 1.0f)) return;
-  ctx.painter.drawTexture(*tex, corners, {0, 0, 1, 1}, color_);
+  if (tiling_.x == 1 && tiling_.y == 1) {
+    ctx.painter.drawTexture(*tex, corners, {0, 0, 1, 1}, color_);
+    return;
+  }
+  drawTiles(ctx, *tex, toPixels, min, size);
+}
+
+void SpriteRenderer::drawTiles(DrawContext& ctx, const Texture& tex, const Affine& toPixels, Vec2 min, Vec2 size) {
+  if (!(tiling_.x > 0) || !(tiling_.y > 0) || !std::isfinite(tiling_.x) || !std::isfinite(tiling_.y)) {
+    warnOnce("a tiling that is not a positive number");
+    return;
+  }
+  const Vec2 cell{size.x / tiling_.x, size.y / tiling_.y};
+  // The cells that can be in view: the view's corners taken back into the sprite's frame.
+  const Affine back = toPixels.inverse();
+  const Rect& v = ctx.view;
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 px : {Vec2{v.x, v.y}, Vec2{v.x + v.w, v.y}, Vec2{v.x + v.w, v.y + v.h}, Vec2{v.x, v.y + v.h}}) {
+    Vec2 p = back.apply(px);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const int nx = static_cast<int>(std::ceil(tiling_.x)), ny = static_cast<int>(std::ceil(tiling_.y));
+  auto range = [](float from, float to, float origin, float step, int count, int& a, int& b) {
+    a = std::clamp(static_cast<int>(std::floor((from - origin) / step)), 0, count);
+    b = std::clamp(static_cast<int>(std::ceil((to - origin) / step)), 0, count);
+  };
+  int i0, i1, j0, j1;
+  range(lo.x, hi.x, min.x, cell.x, nx, i0, i1);
+  range(lo.y, hi.y, min.y, cell.y, ny, j0, j1);
+  if (static_cast<int64_t>(i1 - i0) * (j1 - j0) > sprite_tuning::kMaxTilesDrawn) {
+    warnOnce("more tiles in view than are drawn");
+    return;
+  }
+  const Vec2 max = min + size;
+  for (int j = j0; j < j1; ++j)
+    for (int i = i0; i < i1; ++i) {
+      Vec2 a{min.x + i * cell.x, min.y + j * cell.y};
+      Vec2 b{std::min(a.x + cell.x, max.x), std::min(a.y + cell.y, max.y)};
+      float u = (b.x - a.x) / cell.x, w = (b.y - a.y) / cell.y;
+      Vec2 corners[4] = {toPixels.apply({a.x, b.y}), toPixels.apply({b.x, b.y}), toPixels.apply({b.x, a.y}),
+                         toPixels.apply({a.x, a.y})};
+      // A cut cell at the top shows the lower part of the picture.
+      ctx.painter.drawTexture(tex, corners, {0, 1 - w, u, w}, color_);
+    }
 }
 
 }  // namespace render

@@ -16,12 +16,15 @@
 
 namespace render {
 
+class Texture;
+
 enum class SpriteShape { Box, Circle, Capsule, Polygon, Line, Image };
 
 namespace sprite_tuning {
 constexpr float kOutlineWidth = 0.04f;    // world units: thin at every zoom the game uses
 constexpr float kOutlineDarken = 0.6f;    // automatic outline colour: the fill's rgb times this
 constexpr float kPixelsPerUnit = 100.0f;  // picture pixels per world unit
+constexpr int kMaxTilesDrawn = 20000;     // repeats of a tiled picture drawn at most in one view
 }  // namespace sprite_tuning
 
 class SpriteRenderer : public Drawable {
@@ -29,7 +32,8 @@ class SpriteRenderer : public Drawable {
   // Template fields: "shape" ("box", "circle", "capsule", "polygon", "line", "image"), "size",
   // "pivot", "color", "outline" (bool), "outlineColor", "outlineWidth", "points" ([[x, y], ...]),
   // "lineWidth", "sprite" (resource name of a PNG; implies "image"), "pixelsPerUnit",
-  // "flipX", "flipY", "sortingOrder".
+  // "flipX", "flipY", "sortingOrder", "tiling" ([x, y]: a picture repeated that many times across
+  // its size, as a grid is; only the repeats in view are drawn).
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void draw(DrawContext& ctx) override;
 
@@ -65,6 +69,8 @@ class SpriteRenderer : public Drawable {
     sprite_ = std::move(name);
     shape_ = SpriteShape::Image;
   }
+  engine::Vec2 tiling() const { return tiling_; }
+  void setTiling(engine::Vec2 t) { tiling_ = t; }
   bool flipX() const { return flipX_; }
   void setFlipX(bool f) { flipX_ = f; }
   bool flipY() const { return flipY_; }
@@ -74,6 +80,8 @@ class SpriteRenderer : public Drawable {
   void drawShape(DrawContext& ctx, const engine::Affine& toPixels);
   void drawLine(DrawContext& ctx, const engine::Affine& toPixels);
   void drawImage(DrawContext& ctx, const engine::Affine& toPixels);
+  void drawTiles(DrawContext& ctx, const Texture& tex, const engine::Affine& toPixels, engine::Vec2 min,
+                 engine::Vec2 size);
   void warnOnce(const char* what) const;
 
   SpriteShape shape_ = SpriteShape::Box;
@@ -81,6 +89,7 @@ class SpriteRenderer : public Drawable {
   bool nativeSize_ = true;  // pictures only: until a size is given
   engine::Vec2 pivot_{0.5f, 0.5f};
   engine::Color color_ = engine::Color::white();
+  engine::Vec2 tiling_{1, 1};
   bool outline_ = true;
   engine::Color outlineColor_{};
   bool hasOutlineColor_ = false;

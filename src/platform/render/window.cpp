@@ -173,6 +173,17 @@ void Window::handle(const SDL_Event& e) {
       if (in.pointerHeld) in.pointerReleased = true;
       in.pointerHeld = false;
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION: {
+      engine::Vec2 at{e.tfinger.x * engine_.screenWidth(), e.tfinger.y * engine_.screenHeight()};
+      auto it = std::find_if(in.touches.begin(), in.touches.end(), [&](auto& t) { return t.id == e.tfinger.fingerId; });
+      if (it == in.touches.end()) in.touches.push_back({e.tfinger.fingerId, at});
+      else it->position = at;
+      break;
+    }
+    case SDL_FINGERUP:
+      std::erase_if(in.touches, [&](auto& t) { return t.id == e.tfinger.fingerId; });
+      break;
     case SDL_MOUSEWHEEL: {
       float steps = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;

@@ -12,11 +12,13 @@ namespace ui {
 void Graphic::load(const nlohmann::json& f, engine::LoadContext&) {
   engine::read(f, "color", color);
   engine::read(f, "raycastTarget", raycastTarget);
+  engine::read(f, "passesToWorld", passesToWorld);
 }
 
 void Graphic::save(nlohmann::json& f, const SaveContext&) const {
   f["color"] = toJson(color);
   f["raycastTarget"] = raycastTarget;
+  if (passesToWorld) f["passesToWorld"] = true;
 }
 
 engine::Color Graphic::drawColor(float groupAlpha) const {

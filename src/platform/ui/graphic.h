@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything an interface canvas draws (images, texts). A graphic draws its object's
 // rectangle; with raycastTarget it also takes the pointer there, so it blocks what lies under it
-// (other widgets and the world).
+// (other widgets and the world; see passesToWorld).
 //
 // The drawn colour is `color` x the tint of a selectable that drives this graphic (press and
 // hover states) with alpha further multiplied by the alpha groups above.
@@ -39,6 +39,9 @@ class Graphic : public engine::Component, public Savable {
  public:
   engine::Color color = engine::Color::white();
   bool raycastTarget = true;
+  // A target that takes the pointer (enter, exit, presses) yet leaves it to the world as well:
+  // an editing area over the scene, whose widgets on top still block as usual.
+  bool passesToWorld = false;
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void save(nlohmann::json& fields, const SaveContext& ctx) const override;

@@ -155,6 +155,20 @@ bool Image::setNativeSize(DrawContext* ctx) {
   return true;
 }
 
+void Image::setPicture(std::vector<uint8_t> png) {
+  png_ = std::move(png);
+  picture_.reset();
+  pictureOk_ = false;
+}
+
+const render::Texture* Image::pictureTexture(DrawContext& ctx) {
+  if (!picture_ && ctx.textures) {
+    picture_ = std::make_unique<render::Texture>(ctx.textures->makeFromPng(png_));
+    pictureOk_ = static_cast<bool>(*picture_);
+  }
+  return pictureOk_ ? picture_.get() : nullptr;
+}
+
 void Image::draw(DrawContext& ctx, const DrawItem& item) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
@@ -164,8 +178,8 @@ void Image::draw(DrawContext& ctx, const DrawItem& item) {
   float scale = std::sqrt(std::fabs(m.det()));
   render::Rect r = rt->rect();
 
-  if (!sprite.empty()) {
-    const render::Texture* tex = ctx.textures ? ctx.textures->get(sprite) : nullptr;
+  if (!sprite.empty() || !png_.empty()) {
+    const render::Texture* tex = !png_.empty() ? pictureTexture(ctx) : ctx.textures ? ctx.textures->get(sprite) : nullptr;
     if (tex) {
       spriteSize_ = {static_cast<float>(tex->width()), static_cast<float>(tex->height())};
       if (preserveAspect && spriteSize_.x > 0 && spriteSize_.y > 0) {

@@ -3,13 +3,18 @@
 // flat shape (rectangle, rounded rectangle, circle) with an optional outline and drop shadow.
 // fillAmount (0..1) shows part of it along the fill method: progress bars, timers.
 //
+// A picture made at run time (a stored thumbnail) can stand in for the sprite: setPicture.
+//
 // Template fields: "sprite" ("Folder/Name"), "color", "shape" ("rect", "rounded", "circle"),
 // "cornerRadius", "outlineColor", "outlineWidth", "shadowColor", "shadowOffset", "fillMethod"
 // ("none", "horizontal", "vertical", "radial"), "fillAmount", "fillOrigin" (0 left/bottom/top,
 // 1 right/top), "preserveAspect", "raycastTarget". Sizes are canvas units.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "render/texture.h"
 #include "ui/graphic.h"
 
 namespace ui {
@@ -43,8 +48,19 @@ class Image : public Graphic {
   // Native size remembered from the last draw of the sprite (0, 0 before).
   engine::Vec2 spriteSize() const { return spriteSize_; }
 
+  // PNG bytes shown in place of the sprite, decoded when first drawn; empty bytes clear it. A
+  // picture that cannot be decoded leaves the flat shape (a blank placeholder). Whether the
+  // last draw showed the picture: hasPicture().
+  void setPicture(std::vector<uint8_t> png);
+  bool hasPicture() const { return picture_ && pictureOk_; }
+
  private:
+  const render::Texture* pictureTexture(DrawContext& ctx);
+
   engine::Vec2 spriteSize_{};
+  std::vector<uint8_t> png_;
+  std::unique_ptr<render::Texture> picture_;
+  bool pictureOk_ = false;
 };
 
 }  // namespace ui

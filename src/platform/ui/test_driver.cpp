@@ -94,6 +94,30 @@ void TestDriver::scrollAt(Vec2 px, float steps) {
   frame();
 }
 
+void TestDriver::touch(const std::vector<Vec2>& fingers) {
+  engine::Input& in = engine_.input();
+  bool wasHeld = in.pointerHeld;
+  in.touches.clear();
+  for (size_t i = 0; i < fingers.size(); ++i) in.touches.push_back({static_cast<int64_t>(i + 1), fingers[i]});
+  if (!fingers.empty()) {
+    in.pointer = fingers.front();
+    in.pointerHeld = true;
+    in.pointerPressed = !wasHeld;
+  } else {
+    in.pointerHeld = false;
+    in.pointerReleased = wasHeld;
+  }
+  frame();
+}
+
+void TestDriver::pinch(Vec2 centre, float fromPx, float toPx, int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    float half = (fromPx + (toPx - fromPx) * static_cast<float>(i) / static_cast<float>(steps)) / 2;
+    touch({centre - Vec2{half, 0}, centre + Vec2{half, 0}});
+  }
+  touch({});
+}
+
 bool TestDriver::click(std::string_view path) {
   auto c = centerOf(path);
   if (c) clickAt(*c);

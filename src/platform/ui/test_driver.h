@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/math.h"
@@ -36,6 +37,12 @@ class TestDriver {
   void clickAt(engine::Vec2 px);    // down then up on the next frame
   void dragFromTo(engine::Vec2 from, engine::Vec2 to, int steps = 10, bool release = true);
   void scrollAt(engine::Vec2 px, float steps);
+  // Fingers: puts the fingers at these points for one frame (an empty list lifts them all). The
+  // first finger also holds the pointer down, as on a phone.
+  void touch(const std::vector<engine::Vec2>& fingers);
+  // Two fingers about `centre`, `fromPx` apart, moved to `toPx` apart over `steps` frames, then
+  // lifted.
+  void pinch(engine::Vec2 centre, float fromPx, float toPx, int steps = 10);
 
   // The same on widgets by path; false when the widget cannot be found on screen.
   bool click(std::string_view path);

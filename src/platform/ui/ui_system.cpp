@@ -213,12 +213,13 @@ void UiSystem::pointer() {
 
   Graphic* hitGraphic = captured_ && captured_() ? nullptr : hitTest(pos);
   GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : nullptr;
+  const bool blocksWorld = hit && !hitGraphic->passesToWorld;
   updateHover(hit, e);
 
   if (in.pointerPressed) {
     pressPos_ = pos;
     e.pressPosition = pos;
-    pressedOnUi_ = hit != nullptr;
+    pressedOnUi_ = blocksWorld;
     dragging_ = false;
     GameObject* down = handlerObject<PointerDownHandler>(hit);
     sendTo<PointerDownHandler>(down, [&](auto& x) { x.onPointerDown(e); });
@@ -274,7 +275,7 @@ void UiSystem::pointer() {
   }
 
   // A press that began on the interface keeps the world from seeing the pointer until it ends.
-  pointerOverUi_ = hit != nullptr || (in.pointerHeld && pressedOnUi_) || dragging_;
+  pointerOverUi_ = blocksWorld || (in.pointerHeld && pressedOnUi_) || dragging_;
   if (releasing || !in.pointerHeld) {
     dragging_ = false;
     pressedOnUi_ = false;

@@ -196,6 +196,26 @@ TEST_F(ImageSpriteTest, APictureIsDrawnAtItsNativeSizeFlippedAndTinted) {
   EXPECT_TRUE(near(at(img, cam, {0.9f, -0.4f}), Color{kBlue.r, 0, kBlue.b, 1}));
 }
 
+TEST_F(ImageSpriteTest, ATiledPictureRepeatsAndACutLastTileShowsItsFirstPart) {
+  Camera& cam = addCamera();
+  auto& s = addBox("Grid", {0, 0, 0}, {2, 1}, Color::white());
+  s.setSprite("Pics/Flag");
+  s.setTiling({2, 1});  // two flags side by side, each 1 x 1
+  auto img = frame();
+  EXPECT_TRUE(near(at(img, cam, {-0.75f, 0}), kRed));
+  EXPECT_TRUE(near(at(img, cam, {-0.25f, 0}), kBlue));
+  EXPECT_TRUE(near(at(img, cam, {0.25f, 0}), kRed));
+  EXPECT_TRUE(near(at(img, cam, {0.75f, 0}), kBlue));
+  // 1.5 flags over 1.5 units: the second is cut after its red half.
+  s.setSize({1.5f, 1});
+  s.setTiling({1.5f, 1});
+  img = frame();
+  EXPECT_TRUE(near(at(img, cam, {-0.5f, 0}), kRed));
+  EXPECT_TRUE(near(at(img, cam, {0.0f, 0}), kBlue));
+  EXPECT_TRUE(near(at(img, cam, {0.5f, 0}), kRed));
+  EXPECT_TRUE(near(at(img, cam, {0.9f, 0}), kBackground));
+}
+
 TEST_F(ImageSpriteTest, MissingOrDamagedPicturesLogOnceAndDrawNothing) {
   Camera& cam = addCamera();
   auto& missing = addBox("Missing", {-1, 0, 0}, {1, 1}, Color::white());

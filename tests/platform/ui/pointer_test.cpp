@@ -132,6 +132,24 @@ TEST_F(PointerTest, APressThatStartedOnTheInterfaceKeepsBlockingTheWorld) {
   EXPECT_TRUE(driver->worldSeesPointer());
 }
 
+TEST_F(PointerTest, AnAreaThatPassesThePointerToTheWorldStillSeesEnterAndExit) {
+  // An editing area behind the button: it takes the pointer, yet the world sees it too; the
+  // button on top blocks as usual and counts as outside the area.
+  engine::GameObject* area = make(R"({"name": "Area", "components": [{"type": "Canvas", "sortOrder": -1}],
+    "children": [{"name": "Zone", "components": [{"type": "RectTransform", "anchor": "stretch", "size": [0, 0]},
+                                                 {"type": "Image", "color": [0, 0, 0, 0], "passesToWorld": true}]}]})");
+  auto& rec = area->find("Zone")->addComponent<Recorder>();
+  driver->moveTo({50, 50});
+  EXPECT_EQ(rec.log, "enter ");
+  EXPECT_TRUE(driver->worldSeesPointer());
+  driver->pressAt({50, 50});
+  EXPECT_TRUE(driver->worldSeesPointer());  // a press on the area is the world's too
+  driver->releaseAt({50, 50});
+  driver->moveTo(*driver->centerOf("Canvas/Button"));
+  EXPECT_FALSE(driver->worldSeesPointer());
+  EXPECT_EQ(rec.log, "enter down up click exit ");
+}
+
 TEST_F(PointerTest, DestroyedOrHiddenWidgetsTakeNoEvents) {
   Vec2 c = *driver->centerOf("Canvas/Button");
   driver->pressAt(c);
