@@ -1,8 +1,13 @@
 #pragma once
 // The headless game of the template and layout fuzz targets: every component type registered, no
 // scene running, the data folder in a temp folder. Objects an input made are destroyed after it.
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "host/game_host.h"
@@ -28,6 +33,13 @@ inline engine::Engine& engine() {
     return new GameHost(options);  // lives as long as the process
   }();
   return host->engine();
+}
+
+// The input as a JSON tree, or nullopt when it is not JSON (the parser is not ours to fuzz).
+inline std::optional<nlohmann::json> parse(const uint8_t* data, size_t size) {
+  nlohmann::json tree = nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
+  if (tree.is_discarded()) return std::nullopt;
+  return tree;
 }
 
 // Destroys every object the input left and ends the frame that reaps them; the log's once-keys go

@@ -1,7 +1,5 @@
 // Fuzz target: interface layouts (screens, panels, dialogs) as ui::loadLayout makes them: the tree
 // under a canvas, laid out at once, then two frames. Seeds: tests/fuzz/corpus/layout.
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -14,12 +12,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  nlohmann::json tree = nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
-  if (tree.is_discarded()) return 0;
+  std::optional<nlohmann::json> tree = fuzz_game::parse(data, size);
+  if (!tree) return 0;
   engine::Engine& e = fuzz_game::engine();
   static const nlohmann::json canvas = {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}};
   engine::GameObject* parent = e.instantiateJson(canvas);
-  e.instantiateJson(tree, parent);
+  e.instantiateJson(*tree, parent);
   if (ui::UiSystem* ui = ui::UiSystem::of(e)) ui->layout();
   e.runFrames(2);
   fuzz_game::clear(e);

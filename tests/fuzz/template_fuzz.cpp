@@ -2,8 +2,6 @@
 // builds them: the object tree, nested templates by name, and every component's reading of its
 // fields, then two frames of its life (awake, start, physics, drawing). Seeds:
 // tests/fuzz/corpus/template.
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -15,10 +13,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  nlohmann::json tree = nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
-  if (tree.is_discarded()) return 0;
+  std::optional<nlohmann::json> tree = fuzz_game::parse(data, size);
+  if (!tree) return 0;
   engine::Engine& e = fuzz_game::engine();
-  e.instantiateJson(tree);
+  e.instantiateJson(*tree);
   e.runFrames(2);
   fuzz_game::clear(e);
   return 0;
