@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "host/game_host.h"
 #include "engine/engine.h"
@@ -25,6 +26,11 @@ inline engine::Engine& engine() {
     engine::log::setQuiet(true);
     std::string folder = (std::filesystem::temp_directory_path() / "template-fuzz-XXXXXX").string();
     if (!::mkdtemp(folder.data())) std::abort();
+    static const std::filesystem::path made = folder;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(made, ec);
+    });
     static engine::ManualClock clock;
     GameOptions options;
     options.dataDir = folder;
