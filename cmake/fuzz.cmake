@@ -1,33 +1,35 @@
-# Fuzzing the stored-record reader with libFuzzer; clang only. The reader and the record decoders
-# are compiled into the target itself so they carry the fuzzer's coverage instrumentation.
-#   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSTICKFALL_SANITIZE=ON
-#   cmake --build build/fuzz --target fuzz_nrbf_reader fuzz_corpus_writer
-#   build/fuzz/fuzz_nrbf_reader -max_total_time=60 tests/fuzz/corpus
-# fuzz_corpus_writer FOLDER writes the seeds of tests/fuzz/corpus again after a format change.
-if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
-  set(fuzz_warnings ${STICKFALL_WARNINGS})
-  list(REMOVE_ITEM fuzz_warnings -Wshadow=local)  # a gcc spelling
-  set(fuzz_record_sources
-    ${CMAKE_SOURCE_DIR}/src/platform/io/nrbf_reader.cpp
-    ${CMAKE_SOURCE_DIR}/src/platform/io/nrbf_graph.cpp
-    ${CMAKE_SOURCE_DIR}/src/platform/io/nrbf_collections.cpp
-    ${CMAKE_SOURCE_DIR}/src/platform/io/nrbf_writer.cpp
-    ${CMAKE_SOURCE_DIR}/src/platform/io/date_time.cpp
-    ${CMAKE_SOURCE_DIR}/src/records/replay_data_codec.cpp
-    ${CMAKE_SOURCE_DIR}/src/records/replay.cpp
-    ${CMAKE_SOURCE_DIR}/src/records/replay_curve.cpp
-    ${CMAKE_SOURCE_DIR}/src/records/dismount_data.cpp
-    ${CMAKE_SOURCE_DIR}/src/records/custom_level_codec.cpp
-    ${CMAKE_SOURCE_DIR}/src/records/custom_level.cpp)
+# Fuzz targets, one per reader of outside data: tests/fuzz/<name>_fuzz.cpp defines the libFuzzer
+# entry, tests/fuzz/corpus/<name>/ holds its seeds, written by the game's own writers
+# (fuzz_corpus_writer FOLDER rewrites them after a format change).
+#
+# Every build replays each corpus through its target once (CTest "fuzz_corpus_<name>", seconds).
+# A clang build with STICKFALL_FUZZ=ON instruments everything for libFuzzer; fuzz by hand there:
+#   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+#         -DSTICKFALL_FUZZ=ON -DSTICKFALL_SANITIZE=ON -DSTICKFALL_TESTS=OFF -DSTICKFALL_BENCH=OFF
+#   cmake --build build/fuzz --target fuzz_backup
+#   mkdir -p /tmp/corpus && nice -n 10 build/fuzz/fuzz_backup -max_total_time=600 -rss_limit_mb=2048 \
+#         -close_fd_mask=2 /tmp/corpus tests/fuzz/corpus/backup
+set(fuzz_targets backup replay level prefs template layout)
+set(fuzz_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
 
-  add_executable(fuzz_nrbf_reader ${CMAKE_SOURCE_DIR}/tests/fuzz/nrbf_reader_fuzz.cpp ${fuzz_record_sources})
-  target_include_directories(fuzz_nrbf_reader PRIVATE ${CMAKE_SOURCE_DIR}/src/platform ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(fuzz_nrbf_reader PRIVATE -fsanitize=fuzzer,address,undefined ${fuzz_warnings})
-  target_link_options(fuzz_nrbf_reader PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(fuzz_nrbf_reader PRIVATE platform_engine ICU::uc)
+foreach(name ${fuzz_targets})
+  if(STICKFALL_FUZZ)
+    add_executable(fuzz_${name} ${fuzz_dir}/${name}_fuzz.cpp)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    set(replay_args -runs=0 ${fuzz_dir}/corpus/${name})
+  else()
+    add_executable(fuzz_${name} ${fuzz_dir}/${name}_fuzz.cpp ${fuzz_dir}/replay_corpus.cpp)
+    set(replay_args ${fuzz_dir}/corpus/${name})
+  endif()
+  target_link_libraries(fuzz_${name} PRIVATE game)
+  target_compile_options(fuzz_${name} PRIVATE ${STICKFALL_WARNINGS})
+  if(STICKFALL_TESTS)
+    add_test(NAME fuzz_corpus_${name} COMMAND fuzz_${name} ${replay_args})
+    set_tests_properties(fuzz_corpus_${name} PROPERTIES TIMEOUT 120
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  endif()
+endforeach()
 
-  add_executable(fuzz_corpus_writer ${CMAKE_SOURCE_DIR}/tests/fuzz/write_corpus.cpp ${fuzz_record_sources}
-    ${CMAKE_SOURCE_DIR}/src/platform/io/atomic_file.cpp)
-  target_include_directories(fuzz_corpus_writer PRIVATE ${CMAKE_SOURCE_DIR}/src/platform ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(fuzz_corpus_writer PRIVATE platform_engine ICU::uc)
-endif()
+add_executable(fuzz_corpus_writer ${fuzz_dir}/write_corpus.cpp)
+target_link_libraries(fuzz_corpus_writer PRIVATE game)
+target_compile_options(fuzz_corpus_writer PRIVATE ${STICKFALL_WARNINGS})

@@ -13,6 +13,7 @@
 #include "core/loading.h"
 #include "io/atomic_file.h"
 #include "io/data_folder.h"
+#include "prefs/process_store.h"
 #include "records/replay.h"
 #include "records/replay_manager.h"
 
@@ -96,7 +97,7 @@ bool BackupManager::SaveBackup() {
   return false;
 }
 
-void BackupManager::Restore(const Backup& backup) {
+void BackupManager::StoreUserState(const Backup& backup) {
   UserData& user = App::UserData();
   user.Coins().SetAndSave(backup.Coins());
   user.GoalIndex().SetAndSave(backup.GoalIndex());
@@ -107,39 +108,69 @@ void BackupManager::Restore(const Backup& backup) {
     user.GoalValue().SetAndSave(backup.GoalValue());
   }
   user.PlayedTime().SetAndSave(backup.PlayedTime());
-
   for (const auto& [name, owned] : backup.ItemBuyStatus()) user.SetAndSaveItemBuyStatus(name, owned);
-  // The writers clean the names and log their own failures; the restore goes on with the next.
-  for (const std::shared_ptr<CustomLevel>& level : backup.Customlevels()) CustomLevelsManager::SaveLevel(level.get());
   for (const auto& [name, record] : backup.LevelsRecords()) user.SetAndSaveLevelRecord(name, record);
+  for (const auto& [statistic, value] : backup.Statistics()) user.SetStatistics(statistic, value);
+}
+
+bool BackupManager::Restore(const Backup& backup) {
+  UserData& user = App::UserData();
+  // The members read the store again when the batch is put back.
+  auto revertMembers = [&user] {
+    user.Coins().Revert();
+    user.GoalIndex().Revert();
+    user.GoalValue().Revert();
+    user.PlayedTime().Revert();
+  };
+  bool stored = false;
+  {
+    // Every entry goes into the store in memory and the file is written once, at the end: all
+    // of it or, when that write fails, none of it.
+    prefs::Store::Batch batch(prefs::store());
+    try {
+      StoreUserState(backup);
+      stored = batch.commit();
+    } catch (...) {
+      revertMembers();
+      throw;
+    }
+  }
+  if (!stored) {
+    revertMembers();
+    engine::log::error("The backup cannot be restored: the preferences cannot be written; nothing is changed");
+    return false;
+  }
+
+  // The files follow the stored state. The writers clean the names and log their own failures;
+  // the restore goes on with the next.
+  for (const std::shared_ptr<CustomLevel>& level : backup.Customlevels()) CustomLevelsManager::SaveLevel(level.get());
   for (const auto& [name, data] : backup.ReplaysData()) {
     const std::shared_ptr<Replay>* replay = backup.Replays().find(name);
     ReplayManager::SaveReplay(name, replay ? replay->get() : nullptr, &data);
   }
-  for (const auto& [statistic, value] : backup.Statistics()) user.SetStatistics(statistic, value);
+  return true;
 }
 
 bool BackupManager::RestoreBackup() {
   try {
     const std::filesystem::path path = Path();
     const std::string shown = path.lexically_normal().string();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    io::ReadResult read = io::readFileChecked(path, io::tuning::kDefaultReadCap);
+    if (read.error == io::ReadError::Missing) {
       engine::log::info("No backup at {}", shown);
       return false;
     }
-    std::optional<std::string> bytes = io::readFile(path);
-    if (!bytes) {
-      engine::log::error("Cannot read the backup {}; nothing is restored", shown);
+    if (!read.bytes) {
+      engine::log::error("Cannot read the backup {} ({}); nothing is restored", shown, read.reason);
       return false;
     }
     std::string error;
-    std::shared_ptr<Backup> backup = BackupCodec::Decode(*bytes, &error);
+    std::shared_ptr<Backup> backup = BackupCodec::Decode(*read.bytes, &error);
     if (!backup) {
       engine::log::error("The backup {} is damaged ({}); nothing is restored", shown, error);
       return false;
     }
-    Restore(*backup);
+    if (!Restore(*backup)) return false;
     engine::log::info("LOAD BACKUP {}", shown);
     return true;
   } catch (const std::exception& e) {

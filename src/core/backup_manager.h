@@ -3,10 +3,11 @@
 // folder levels above the data folder (so it outlives a reinstall that wipes the data folder).
 //
 // Saving gathers a Backup from the data hub, its UserData and the saved replays' files and
-// writes it atomically: a failed save leaves the previous backup whole. Restoring reads the file
-// with the strict reader first; a missing, unreadable or damaged file restores nothing. Then
-// every piece is written back through UserData, CustomLevelsManager and ReplayManager, and the
-// first scene is loaded again so that its start-up lists the restored files. Values outside the
+// writes it atomically: a failed save leaves the previous backup whole. Restoring reads and checks
+// the whole file with the strict reader first; a missing, unreadable or damaged file restores
+// nothing. Then the user state is written through UserData into the store with one flush, the
+// files through CustomLevelsManager and ReplayManager, and the first scene is loaded again so
+// that its start-up lists the restored files. Values outside the
 // record (switches, colours, tickets, spell stocks, level progress, plain counters) are left as
 // they are; custom levels and replays on the device stay unless the backup has one of the same
 // file name, which replaces it.
@@ -37,12 +38,18 @@ class BackupManager {
   // ("Custom" + name), the records of the built-in levels, each saved replay's recording (null,
   // logged, when its file is missing or damaged) and run record, and every statistic.
   static Backup MakeBackup();
-  // Writes every piece of the record back to the preferences and the data files. A level or a
-  // replay that cannot be written (or a replay without its recording) is logged and skipped; a
-  // GoalValue that is not a number is not stored (logged once).
-  static void Restore(const Backup& backup);
+  // Writes every piece of the record back: first the user state into the preference store in
+  // memory with one flush at the end (false, logged, with the store and the members as they were,
+  // when that flush fails), then the custom-level and replay files. A level or a replay that
+  // cannot be written (or a replay without its recording) is logged and skipped; a GoalValue that
+  // is not a number is not stored (logged once).
+  static bool Restore(const Backup& backup);
   // LoadBackup without the scene reload: reads the file and restores it; false, with nothing
   // changed, when there is no file or it cannot be read as a backup. A failure while writing
   // back is logged and also gives false. Never throws.
   static bool RestoreBackup();
+
+ private:
+  // The four numbers, the owned flags, the level records and the statistics through UserData.
+  static void StoreUserState(const Backup& backup);
 };

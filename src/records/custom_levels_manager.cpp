@@ -8,15 +8,23 @@
 #include "io/atomic_file.h"
 #include "io/data_folder.h"
 #include "io/folder_listing.h"
+#include "io/stored_names.h"
 #include "text/name_cleaning.h"
 
 namespace {
 
 std::filesystem::path folder() { return io::dataFolder() / CustomLevelsManager::kFolder; }
 
-// A clean name is only letters, digits and spaces, so it is always one plain file name.
-std::filesystem::path fileOf(const std::string& cleanName) {
-  return folder() / (cleanName + "." + std::string(CustomLevelsManager::kExtension));
+std::string dotted(std::string_view ext) { return "." + std::string(ext); }
+
+// The name a level is stored under (io::storedName): the clean name, or the exact name of a
+// ".lvl" on disk that does not clean to itself. Always one plain file name in the folder.
+std::string storedNameOf(std::string_view name, std::string_view ext = CustomLevelsManager::kExtension) {
+  return io::storedName(folder(), name, dotted(ext));
+}
+
+std::filesystem::path fileOf(const std::string& storedName) {
+  return folder() / (storedName + dotted(CustomLevelsManager::kExtension));
 }
 
 }  // namespace
@@ -28,7 +36,7 @@ void CustomLevelsManager::Check() {
 }
 
 std::string CustomLevelsManager::GetPath(std::string_view name, std::string_view ext) {
-  return (folder() / (std::string(name) + "." + std::string(ext))).string();
+  return (folder() / (storedNameOf(name, ext) + dotted(ext))).string();
 }
 
 std::string CustomLevelsManager::CorrectName(std::string_view text) { return text::cleanName(text); }
@@ -36,7 +44,7 @@ std::string CustomLevelsManager::CorrectName(std::string_view text) { return tex
 bool CustomLevelsManager::CheckLevelExist(std::string_view name) {
   Check();
   std::error_code ec;
-  return std::filesystem::is_regular_file(fileOf(CorrectName(name)), ec);
+  return std::filesystem::is_regular_file(fileOf(storedNameOf(name)), ec);
 }
 
 bool CustomLevelsManager::SaveLevel(const CustomLevel* level) {
@@ -44,34 +52,40 @@ bool CustomLevelsManager::SaveLevel(const CustomLevel* level) {
     engine::log::error("Cannot save a custom level: there is no level");
     return false;
   }
-  std::string clean = CorrectName(level->Name);
   Check();
+  std::string stored = storedNameOf(level->Name);
   std::string error;
   auto bytes = CustomLevelCodec::Encode(*level, &error);
   if (!bytes) {
-    engine::log::error("Cannot save custom level {}: {}", clean, error);
+    engine::log::error("Cannot save custom level {}: {}", stored, error);
     return false;
   }
-  if (!io::writeFileAtomic(fileOf(clean), *bytes)) return false;
-  engine::log::info("SAVE LEVEL {}", clean);
+  if (!io::writeFileAtomic(fileOf(stored), *bytes)) return false;
+  engine::log::info("SAVE LEVEL {}", stored);
   return true;
 }
 
 std::vector<std::shared_ptr<CustomLevel>> CustomLevelsManager::LoadLevels() {
   Check();
   std::vector<std::shared_ptr<CustomLevel>> levels;
-  for (const std::string& name : io::listNamesByExtension(folder(), "." + std::string(kExtension))) {
+  for (const std::string& name : io::listNamesByExtension(folder(), dotted(kExtension))) {
     auto path = fileOf(name);
-    auto bytes = io::readFile(path);
-    if (!bytes) {
-      engine::log::error("Cannot read custom level file {}; skipped", path.string());
+    io::ReadResult read = io::readFileChecked(path, io::tuning::kDefaultReadCap);
+    if (!read.bytes) {
+      engine::log::error("Cannot read custom level file {} ({}); skipped", path.string(), read.reason);
       continue;
     }
     std::string error;
-    auto level = CustomLevelCodec::Decode(*bytes, &error);
+    auto level = CustomLevelCodec::Decode(*read.bytes, &error);
     if (!level) {
       engine::log::error("Custom level file {} is damaged ({}); skipped", path.string(), error);
       continue;
+    }
+    // A level is its file: the list, the editor and the delete reach it by name, so a name
+    // inside that differs (a file renamed outside the game) would reach another level's file.
+    if (level->Name != name) {
+      engine::log::warn("Custom level file {} holds the name \"{}\"; it is listed as \"{}\"", path.string(), level->Name, name);
+      level->Name = name;
     }
     engine::log::info("LOAD LEVEL {}", name);
     levels.push_back(std::move(level));
@@ -82,11 +96,11 @@ std::vector<std::shared_ptr<CustomLevel>> CustomLevelsManager::LoadLevels() {
 void CustomLevelsManager::DeleteLevel(std::string_view name) {
   Check();
   if (!CheckLevelExist(name)) return;
-  std::string clean = CorrectName(name);
+  std::string stored = storedNameOf(name);
   std::error_code ec;
-  if (!std::filesystem::remove(fileOf(clean), ec) || ec) {
-    engine::log::error("Cannot delete custom level {}: {}", clean, ec.message());
+  if (!std::filesystem::remove(fileOf(stored), ec) || ec) {
+    engine::log::error("Cannot delete custom level {}: {}", stored, ec.message());
     return;
   }
-  engine::log::info("DELETE LEVEL {}", clean);
+  engine::log::info("DELETE LEVEL {}", stored);
 }

@@ -10,6 +10,8 @@
 // Saved replays are file pairs directly in the data folder, named by the clean name:
 // "<name>.rpl" holds the Replay, "<name>.add" its DismountData (formats in replay_data_codec.h).
 // Every operation cleans the name itself, so callers may pass the name as the player typed it.
+// A ".rpl" on disk whose name does not clean to itself is listed under its own name and reached
+// by that exact name only (io/stored_names.h), so no operation touches another replay's files.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +29,9 @@ class ReplayManager : public engine::Component {
   static bool CheckReplayExist(std::string_view name);
   static bool CheckReplayAdditionalDataExist(std::string_view name);
   // Writes the ".rpl" and, when additionalData is given, the ".add" (an older ".add" stays when it
-  // is not). Both are encoded in memory first and each file is replaced atomically, so a failure
-  // leaves the old files whole. A null replay writes nothing. False (logged) on any failure.
+  // is not). Both are encoded in memory first and written as a pair: both temp files are written
+  // and synced before either replaces its file, so a failure before the renames leaves the old
+  // pair whole. A null replay writes nothing. False (logged) on any failure.
   static bool SaveReplay(std::string_view name, const Replay* replay, const DismountData* additionalData);
   // The stored replay, or nullptr when the file is missing or damaged (damage is logged).
   static std::shared_ptr<Replay> LoadReplay(std::string_view name);

@@ -10,6 +10,7 @@
 #include "core/backup_codec.h"
 #include "core/backup_manager.h"
 #include "core/user_data.h"
+#include "prefs/process_store.h"
 #include "records/custom_levels_manager.h"
 #include "records/replay_data_codec.h"
 #include "records/replay_manager.h"
@@ -305,6 +306,62 @@ TEST_F(BackupManagerTest, AGoalValueThatIsNotANumberIsNotRestored) {
   EXPECT_EQ(App::UserData().Coins().Value(), 50) << "the other values are restored";
   EXPECT_EQ(App::UserData().GoalIndex().Value(), 3);
   EXPECT_EQ(log.countContaining("goal value is not a number"), 1) << "logged once";
+}
+
+// A large restore puts every entry into the store in memory and writes the file once.
+TEST_F(BackupManagerTest, ARestoreOfThousandsOfEntriesWritesThePreferencesOnce) {
+  startWithCatalogues();
+  constexpr int kEntries = 2000;
+  Backup backup(1234, 5, 6.5f, 7);
+  for (int i = 0; i < kEntries; ++i) {
+    InsertOrAssign(backup.ItemBuyStatus(), "Item " + std::to_string(i), i % 2 == 0);
+    InsertOrAssign(backup.LevelsRecords(), "Level " + std::to_string(i), i);
+  }
+  for (StatisticsName statistic : AllStatisticsNames) backup.Statistics()[statistic] = 3;
+
+  const int writes = prefs::store().writeCount();
+  ASSERT_TRUE(BackupManager::Restore(backup));
+  EXPECT_EQ(prefs::store().writeCount(), writes + 1);
+
+  restart();
+  UserData& user = App::UserData();
+  EXPECT_EQ(user.Coins().Value(), 1234);
+  EXPECT_TRUE(user.GetItemBuyStatus("Item 1998"));
+  EXPECT_FALSE(user.GetItemBuyStatus("Item 1999"));
+  EXPECT_EQ(user.GetLevelRecord("Level 1999"), 1999);
+  EXPECT_EQ(user.GetStatistics(StatisticsName::FlipsCount), 3);
+}
+
+// When the one write of the preferences fails, the restore leaves everything as it was: the
+// members, the store in memory, the file, the replays and the levels.
+TEST_F(BackupManagerTest, ARestoreWhosePreferencesCannotBeWrittenChangesNothing) {
+  startWithCatalogues();
+  makeProgress();
+  ASSERT_TRUE(BackupManager::SaveBackup());
+  removeDataFiles();
+  UserData& u = App::UserData();
+  u.Coins().SetAndSave(5);
+  u.GoalIndex().SetAndSave(1);
+  u.SetAndSaveItemBuyStatus("Canyon", false);
+  const std::string prefsBefore = readText(prefsFile());
+
+  io::setFailBeforeRenameForTests(true);
+  Capture log;
+  EXPECT_FALSE(BackupManager::RestoreBackup());
+  io::setFailBeforeRenameForTests(false);
+  EXPECT_TRUE(log.contains("the preferences cannot be written; nothing is changed"));
+  EXPECT_FALSE(log.contains("LOAD BACKUP"));
+  EXPECT_EQ(u.Coins().Value(), 5);
+  EXPECT_EQ(u.GoalIndex().Value(), 1);
+  EXPECT_FALSE(u.GetItemBuyStatus("Canyon"));
+  EXPECT_FALSE(prefs::store().dirty());
+  EXPECT_EQ(readText(prefsFile()), prefsBefore);
+  EXPECT_THAT(filesIn(dataFolder()), IsEmpty());
+  EXPECT_THAT(filesIn(levelsFolder()), IsEmpty());
+
+  // Once the disk takes writes again the same backup restores.
+  ASSERT_TRUE(BackupManager::RestoreBackup());
+  EXPECT_EQ(u.Coins().Value(), 4321);
 }
 
 }  // namespace

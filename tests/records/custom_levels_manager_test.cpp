@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "records/custom_level_codec.h"
 #include "records/custom_levels_manager.h"
 #include "engine/log.h"
 #include "io/atomic_file.h"
@@ -27,6 +28,8 @@ class CustomLevelFiles : public ::testing::Test {
 
 TEST_F(CustomLevelFiles, PathsLiveInTheCustomLevelsFolder) {
   EXPECT_EQ(CustomLevelsManager::GetPath("Hill", "lvl"), (dir_ / "CustomLevels" / "Hill.lvl").string());
+  // The path cleans its name as every operation does: never a way out of the folder.
+  EXPECT_EQ(CustomLevelsManager::GetPath("../../Hill!", "lvl"), (dir_ / "CustomLevels" / "Hill.lvl").string());
   EXPECT_FALSE(CustomLevelsManager::CheckLevelExist("Hill"));
   EXPECT_TRUE(std::filesystem::is_directory(levels()));  // every operation makes the folder
 }
@@ -99,6 +102,41 @@ TEST_F(CustomLevelFiles, RenameIsDeleteOldAndSaveNew) {
   CustomLevelsManager::DeleteLevel("Old");
   EXPECT_FALSE(log.contains("DELETE LEVEL"));
   EXPECT_EQ(files(), (std::vector<std::string>{"New.lvl"}));
+}
+
+// "Cra!sh.lvl" was put there outside the game and holds the name "Crash" inside; "Crash.lvl" is the
+// game's own. Each is listed, saved and deleted by its own file name, and neither operation
+// reaches the other's file.
+TEST_F(CustomLevelFiles, EachLevelIsReachedByItsOwnFileNameOnly) {
+  CustomLevel crash("Crash");
+  crash.CameraOrtho = 2;
+  ASSERT_TRUE(CustomLevelsManager::SaveLevel(&crash));
+  crash.CameraOrtho = 1;
+  writeText(levels() / "Cra!sh.lvl", CustomLevelCodec::Encode(crash).value());
+  const std::string gameOwn = readText(levels() / "Crash.lvl");
+
+  engine::log::Capture log;
+  auto loaded = CustomLevelsManager::LoadLevels();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[0]->Name, "Cra!sh") << "listed under its file name";
+  EXPECT_EQ(loaded[0]->CameraOrtho, 1);
+  EXPECT_EQ(loaded[1]->Name, "Crash");
+  EXPECT_EQ(log.countContaining("holds the name \"Crash\""), 1);
+  EXPECT_EQ(CustomLevelsManager::GetPath(loaded[0]->Name, "lvl"), (levels() / "Cra!sh.lvl").string());
+  EXPECT_EQ(CustomLevelsManager::GetPath("Cra?sh", "lvl"), (levels() / "Crash.lvl").string());
+
+  // Saving the listed level writes its own file.
+  loaded[0]->CameraOrtho = 5;
+  ASSERT_TRUE(CustomLevelsManager::SaveLevel(loaded[0].get()));
+  EXPECT_EQ(readText(levels() / "Crash.lvl"), gameOwn);
+  EXPECT_EQ(files(), (std::vector<std::string>{"Cra!sh.lvl", "Crash.lvl"}));
+
+  // Deleting it removes its file only; a typed name that cleans to "Crash" reaches the other.
+  CustomLevelsManager::DeleteLevel(loaded[0]->Name);
+  EXPECT_EQ(files(), (std::vector<std::string>{"Crash.lvl"}));
+  EXPECT_TRUE(CustomLevelsManager::CheckLevelExist("Cra!sh")) << "now cleans to Crash";
+  CustomLevelsManager::DeleteLevel("Cra!sh");
+  EXPECT_TRUE(files().empty());
 }
 
 }  // namespace

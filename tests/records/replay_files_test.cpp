@@ -1,9 +1,13 @@
 // The saved-replay files: pairs of ".rpl" and ".add" in the data folder, by clean name.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "engine/log.h"
 #include "io/atomic_file.h"
 #include "io/data_folder.h"
+#include "records/replay_data_codec.h"
 #include "records/replay_manager.h"
 #include "support/temp_dir.h"
 
@@ -15,7 +19,10 @@ using testing_support::writeText;
 class ReplayFiles : public ::testing::Test {
  protected:
   void SetUp() override { io::setDataFolder(dir_.path()); }
-  void TearDown() override { io::setFailBeforeRenameForTests(false); }
+  void TearDown() override {
+    io::setFailBeforeRenameForTests(false);
+    io::setFailAtWriteStepForTests(0);
+  }
   std::filesystem::path file(const std::string& name) const { return dir_ / name; }
   bool has(const std::string& name) const { return std::filesystem::exists(file(name)); }
   std::vector<std::string> files() const {
@@ -149,6 +156,109 @@ TEST_F(ReplayFiles, DeleteRemovesThePairButNeverALoneRunRecord) {
   ReplayManager::DeleteReplay("orphan");
   EXPECT_TRUE(has("orphan.add"));
   EXPECT_FALSE(log.contains("DELETE REPLAY"));
+}
+
+// One naming rule for every operation: the clean name, except that a file on disk whose name does
+// not clean to itself is reached by that exact name only. Each row starts from the same folder:
+// the pairs "Cra!sh" (put there outside the game), "Crash" and "" (the empty clean name), told
+// apart by their scores.
+TEST_F(ReplayFiles, EveryOperationReachesTheSameFilesForAName) {
+  const std::map<std::string, int> onDisk = {{"Cra!sh", 1}, {"Crash", 2}, {"", 3}};
+  auto setUpFolder = [&] {
+    for (auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
+    for (const auto& [name, score] : onDisk) {
+      DismountData data = data_;
+      data.Score = score;
+      writeText(file(name + ".rpl"), ReplayDataCodec::EncodeReplay(replayWithOneKey(static_cast<float>(score))).value());
+      writeText(file(name + ".add"), ReplayDataCodec::EncodeDismountData(data).value());
+    }
+  };
+  auto scores = [&] {
+    std::map<std::string, int> out;
+    for (const std::string& name : ReplayManager::LoadReplaysNames()) {
+      auto data = ReplayManager::LoadReplayAdditionalData(name);
+      auto replay = ReplayManager::LoadReplay(name);
+      EXPECT_TRUE(data && replay) << name;
+      if (data && replay) {
+        EXPECT_EQ(replay->Curves.at(0)->Keys.at(0).Value, data->Score) << "the pair belongs together: " << name;
+        out[name] = data->Score;
+      }
+    }
+    return out;
+  };
+
+  struct Case {
+    std::string name;
+    std::optional<std::string> reaches;  // nullopt: no file can be stored under it
+  };
+  const Case cases[] = {
+      {"Crash", "Crash"},
+      {"Cra!sh", "Cra!sh"},
+      {"Cra?sh", "Crash"},       // typed by the player: cleans to Crash
+      {"../Crash", "Crash"},     // never a path
+      {"#!?", ""},               // cleans to nothing
+      {"", ""},
+      {std::string(300, 'a'), std::nullopt},  // longer than a file name may be
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 12));
+    setUpFolder();
+    ASSERT_EQ(scores(), onDisk);
+
+    // Load and check.
+    auto data = ReplayManager::LoadReplayAdditionalData(c.name);
+    EXPECT_EQ(ReplayManager::CheckReplayExist(c.name), c.reaches.has_value());
+    ASSERT_EQ(static_cast<bool>(data), c.reaches.has_value());
+    if (c.reaches) {
+      EXPECT_EQ(data->Score, onDisk.at(*c.reaches));
+    }
+
+    // Save: that pair and no other changes.
+    Replay r = replayWithOneKey(9);
+    DismountData nine = data_;
+    nine.Score = 9;
+    engine::log::Capture log;
+    EXPECT_EQ(ReplayManager::SaveReplay(c.name, &r, &nine), c.reaches.has_value());
+    std::map<std::string, int> expected = onDisk;
+    if (c.reaches) {
+      expected[*c.reaches] = 9;
+    } else {
+      EXPECT_TRUE(log.contains("File name too long"));
+    }
+    EXPECT_EQ(scores(), expected);
+
+    // Delete: that pair and no other goes.
+    ReplayManager::DeleteReplay(c.name);
+    if (c.reaches) expected.erase(*c.reaches);
+    EXPECT_EQ(scores(), expected);
+    EXPECT_EQ(files().size(), 2 * expected.size()) << "no temp file, no lone half";
+  }
+}
+
+// A save cut short at each write step in turn, over an old pair and as a new replay: up to the
+// first rename nothing of the new replay is visible and the old pair loads as it was.
+TEST_F(ReplayFiles, ASaveCutShortAtAnyStepBeforeTheRenamesLeavesTheOldPair) {
+  Replay first = replayWithOneKey(1), second = replayWithOneKey(2);
+  DismountData secondData = data_;
+  secondData.Score = 2;
+  ASSERT_TRUE(ReplayManager::SaveReplay("R", &first, &data_));
+  const std::string oldRpl = readText(file("R.rpl")), oldAdd = readText(file("R.add"));
+  // Four steps for each temp file (make, write, sync, close), then the two renames.
+  const int firstRename = 9;
+  for (int step = 1; step <= firstRename; ++step) {
+    SCOPED_TRACE(step);
+    io::setFailAtWriteStepForTests(step);
+    EXPECT_FALSE(ReplayManager::SaveReplay("R", &second, &secondData));
+    io::setFailAtWriteStepForTests(step);
+    EXPECT_FALSE(ReplayManager::SaveReplay("New", &second, &secondData));
+    io::setFailAtWriteStepForTests(0);
+    EXPECT_EQ(readText(file("R.rpl")), oldRpl);
+    EXPECT_EQ(readText(file("R.add")), oldAdd);
+    EXPECT_EQ(files(), (std::vector<std::string>{"R.add", "R.rpl"}));
+    EXPECT_EQ(ReplayManager::LoadReplaysNames(), (std::vector<std::string>{"R"}));
+  }
+  ASSERT_TRUE(ReplayManager::SaveReplay("R", &second, &secondData));
+  EXPECT_EQ(ReplayManager::LoadReplayAdditionalData("R")->Score, 2);
 }
 
 TEST(ReplayManagerNames, CorrectNameKeepsLettersDigitsAndSpaces) {

@@ -1,6 +1,8 @@
 #include "engine/fields.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/log.h"
 
@@ -12,9 +14,10 @@ void warnField(std::string_view key, const nlohmann::json& value) {
 
 bool readValue(const nlohmann::json& v, float& out) {
   if (!v.is_number()) return false;
-  float f = v.get<float>();
-  if (!std::isfinite(f)) return false;
-  out = f;
+  // Checked as a double first: a number beyond the float range cannot be converted.
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(d);
   return true;
 }
 bool readValue(const nlohmann::json& v, double& out) {
@@ -23,13 +26,21 @@ bool readValue(const nlohmann::json& v, double& out) {
   return std::isfinite(out);
 }
 bool readValue(const nlohmann::json& v, int& out) {
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > static_cast<uint64_t>(hi)) return false;
+    out = static_cast<int>(v.get<uint64_t>());
+    return true;
+  }
   if (v.is_number_integer()) {
-    out = v.get<int>();
+    int64_t i = v.get<int64_t>();
+    if (i < lo || i > hi) return false;
+    out = static_cast<int>(i);
     return true;
   }
   if (v.is_number_float()) {
     double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d)) return false;
+    if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return false;
     out = static_cast<int>(d);
     return true;
   }
@@ -41,7 +52,7 @@ bool readValue(const nlohmann::json& v, bool& out) {
     return true;
   }
   if (v.is_number_integer()) {
-    out = v.get<int>() != 0;
+    out = v.get<int64_t>() != 0;
     return true;
   }
   return false;

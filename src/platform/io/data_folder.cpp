@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "io/atomic_file.h"
+
 namespace io {
 namespace {
 std::filesystem::path& folderRef() {
@@ -27,6 +29,12 @@ void setDataFolder(const std::filesystem::path& folder) {
   folderRef() = folder;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  // Saves that a crash cut short left temp files here and in the folders directly below.
+  removeStaleTempFiles(folder);
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->symlink_status(typeError).type() == std::filesystem::file_type::directory) removeStaleTempFiles(it->path());
+  }
 }
 
 }  // namespace io

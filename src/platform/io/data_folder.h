@@ -6,7 +6,8 @@
 namespace io {
 
 const std::filesystem::path& dataFolder();
-// Sets the folder for the process (the program's --data-dir, tests); creates it.
+// Sets the folder for the process (the program's --data-dir, tests); creates it and removes the
+// temp files of saves that a crash cut short, there and in the folders directly below.
 void setDataFolder(const std::filesystem::path& folder);
 std::filesystem::path defaultDataFolder();
 

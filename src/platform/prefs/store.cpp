@@ -12,10 +12,10 @@
 namespace prefs {
 namespace {
 
-namespace tuning {
+namespace store_tuning {
 // Damaged copies kept beside the file; past this many the last name is reused.
 constexpr int kMaxBadCopies = 100;
-}  // namespace tuning
+}  // namespace store_tuning
 
 bool validUtf8(std::string_view s) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
@@ -32,10 +32,10 @@ bool validUtf8(std::string_view s) {
 // "<file>.bad", else "<file>.2.bad", "<file>.3.bad", ...: the first name not yet taken.
 std::filesystem::path badCopyPath(const std::filesystem::path& file) {
   std::error_code ec;
-  for (int n = 1; n <= tuning::kMaxBadCopies; ++n) {
+  for (int n = 1; n <= store_tuning::kMaxBadCopies; ++n) {
     std::filesystem::path candidate = file;
     candidate += n == 1 ? std::string(".bad") : "." + std::to_string(n) + ".bad";
-    if (!std::filesystem::exists(candidate, ec) || n == tuning::kMaxBadCopies) return candidate;
+    if (!std::filesystem::exists(candidate, ec) || n == store_tuning::kMaxBadCopies) return candidate;
   }
   return file;  // not reached
 }
@@ -45,23 +45,27 @@ std::filesystem::path badCopyPath(const std::filesystem::path& file) {
 Store::Store(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void Store::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;  // a fresh installation
-
-  auto bytes = io::readFile(file_);
-  store_file::Parsed parsed;
-  if (bytes) {
-    parsed = store_file::parse(*bytes);
-  } else {
-    parsed.error = "cannot be read";
+  io::ReadResult read = io::readFileChecked(file_, prefs::tuning::kMaxFileBytes);
+  if (read.error == io::ReadError::Missing) return;  // a fresh installation
+  if (read.error != io::ReadError::None) {
+    // Not damage: the file may be whole and is the player's progress, so it is left untouched.
+    writable_ = false;
+    engine::log::error("Preferences {} cannot be read ({}); the game runs on defaults and leaves that file as it is",
+                       file_.string(), read.reason);
+    return;
   }
+  const std::string& bytes = *read.bytes;
+  store_file::Parsed parsed = store_file::parse(bytes);
 
   std::filesystem::path bad = badCopyPath(file_);
   if (!parsed.error.empty()) {
-    // Moved aside rather than copied: that works even when the file cannot be read.
+    // Moved aside in one step rather than copied, so no half copy can stand for it.
+    std::error_code ec;
     std::filesystem::rename(file_, bad, ec);
     if (ec) {
-      engine::log::error("Preferences {} are damaged ({}) and cannot be kept aside ({}); defaults are used",
+      // Without its copy the file is never written over.
+      writable_ = false;
+      engine::log::error("Preferences {} are damaged ({}) and cannot be kept aside ({}); defaults are used and the file is left as it is",
                          file_.string(), parsed.error, ec.message());
     } else {
       engine::log::warn("Preferences {} are damaged ({}); defaults are used, the file is kept as {}",
@@ -74,7 +78,7 @@ void Store::load() {
   if (parsed.damagedEntries > 0) {
     // The file stays until the next flush rewrites it without the damaged entries; the copy
     // keeps them.
-    bool kept = io::writeFileAtomic(bad, *bytes);
+    bool kept = io::writeFileAtomic(bad, bytes);
     engine::log::warn("Preferences {}: {} damaged entries read as defaults; {}", file_.string(),
                       parsed.damagedEntries, kept ? "the file is kept as " + bad.string() : std::string("no copy could be kept"));
     dirty_ = true;
@@ -145,9 +149,35 @@ void Store::set(std::string_view key, Entry value) {
 }
 
 bool Store::flush() {
-  if (!dirty_) return true;
+  if (!dirty_ || batching_) return true;
+  if (!writable_) return false;  // logged once, at the start
+  ++writeCount_;
   if (!io::writeFileAtomic(file_, store_file::write(entries_))) return false;
   dirty_ = false;
+  return true;
+}
+
+Store::Batch::Batch(Store& store) : store_(store), before_(store.entries_), dirtyBefore_(store.dirty_) {
+  store_.batching_ = true;
+}
+
+Store::Batch::~Batch() {
+  if (!open_) return;
+  store_.batching_ = false;
+  store_.entries_ = std::move(before_);
+  store_.dirty_ = dirtyBefore_;
+}
+
+bool Store::Batch::commit() {
+  if (!open_) return false;
+  store_.batching_ = false;
+  if (!store_.flush()) {
+    store_.entries_ = std::move(before_);
+    store_.dirty_ = dirtyBefore_;
+    open_ = false;
+    return false;
+  }
+  open_ = false;
   return true;
 }
 

@@ -5,8 +5,11 @@
 // Reads never fail: an absent entry, or one of another type, gives the caller's fallback. Loading
 // never fails either: a damaged file or a damaged entry gives defaults and one log line, and the
 // damaged bytes are kept beside the file ("<file>.bad", numbered when that name is taken) before
-// the file is ever written again, so nothing stored is lost. A flush goes memory -> temp file ->
-// rename, so an interrupted flush leaves the previous file whole.
+// the file is ever written again, so nothing stored is lost. A file that exists but cannot be
+// read (permission, not a regular file, above the size cap, a read error) is not damaged: it is
+// left as it is, the store runs on defaults in memory, logs one error, and never writes over that
+// file. A flush goes memory -> temp file -> rename, so an interrupted flush leaves the previous
+// file whole.
 //
 // Main thread only. Keys and texts are UTF-8; a set with text that is not valid UTF-8 is dropped
 // (logged once), as is a float that is not finite.
@@ -19,6 +22,12 @@
 #include <variant>
 
 namespace prefs {
+
+namespace tuning {
+// The largest preference file read: far above what the game stores (some hundred KiB with every
+// record of a long-played game), far below what would stall the start.
+constexpr uint64_t kMaxFileBytes = 8u << 20;
+}  // namespace tuning
 
 // One stored value; the alternative is the entry's type.
 using Entry = std::variant<int32_t, float, std::string>;
@@ -50,6 +59,30 @@ class Store {
   bool flush();
   // True while memory holds changes the file does not.
   bool dirty() const { return dirty_; }
+  // False when the file could not be read at the start: the store then never writes over it.
+  bool writable() const { return writable_; }
+  // How many times the store wrote its file.
+  int writeCount() const { return writeCount_; }
+
+  // Many changes, one write: while a Batch lives, flush() only notes the request, and commit()
+  // writes once. A batch that ends without a successful commit puts every entry back as it was
+  // when the batch began, so either all of its changes reach the disk or none stays in memory.
+  // Batches do not nest.
+  class Batch {
+   public:
+    explicit Batch(Store& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Flushes the changes; false (the entries then put back) when the write fails.
+    bool commit();
+
+   private:
+    Store& store_;
+    Entries before_;
+    bool dirtyBefore_;
+    bool open_ = true;
+  };
 
  private:
   void load();
@@ -59,6 +92,9 @@ class Store {
   std::filesystem::path file_;
   Entries entries_;
   bool dirty_ = false;
+  bool writable_ = true;
+  bool batching_ = false;
+  int writeCount_ = 0;
 };
 
 }  // namespace prefs

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/log.h"
 #include "io/atomic_file.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -227,6 +231,131 @@ TEST_F(StoreTest, ValuesTheFileCannotHoldAreNotStoredAndLoggedOnce) {
   EXPECT_EQ(log.count(Level::Warn), 3);
   ASSERT_TRUE(s.flush());
   EXPECT_EQ(prefs::Store(file()).getFloat("F"), 1.0f);
+}
+
+// A file that exists but cannot be read is the player's progress, not damage: it stays byte for
+// byte, the game runs on defaults, and nothing is ever written over it in this process.
+TEST_F(StoreTest, AFileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+  const std::string progress = R"({ "version": 1, "entries": { "Coins": { "int": 4321 } } })";
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+    bool modeNone = false;  // the file's mode becomes 000 once its bytes are noted
+  };
+  const auto progressFile = [&](const std::filesystem::path& p) { writeText(p, progress); };
+  const Case cases[] = {
+      {"mode 000", progressFile, "Permission denied", true},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }, "a folder"},
+      {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "a pipe"},
+      {"above the cap", [&](const std::filesystem::path& p) {
+         progressFile(p);
+         std::filesystem::resize_file(p, prefs::tuning::kMaxFileBytes + 1);
+       }, "above the"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir{"prefs-unreadable"};
+    const std::filesystem::path f = dir / "prefs.json";
+    c.make(f);
+    const auto type = std::filesystem::symlink_status(f).type();
+    const auto size = type == std::filesystem::file_type::regular ? std::filesystem::file_size(f) : 0;
+    std::string before;
+    if (type == std::filesystem::file_type::regular) before = readText(f);
+    if (c.modeNone) std::filesystem::permissions(f, std::filesystem::perms::none);
+
+    {
+      testing_support::Unprivileged asPlayer;
+      Capture log;
+      prefs::Store s(f);
+      EXPECT_EQ(s.getInt("Coins", 100), 100) << "defaults in memory";
+      EXPECT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.count(Level::Error), 1);
+      EXPECT_TRUE(log.contains(c.reason));
+      EXPECT_FALSE(s.writable());
+      s.setInt("Coins", 7);
+      EXPECT_FALSE(s.flush());
+      EXPECT_FALSE(s.flush());
+      EXPECT_EQ(log.lines().size(), 1u) << "the refused flushes add nothing";
+      EXPECT_EQ(s.getInt("Coins"), 7) << "the game goes on in memory";
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(f).type(), type);
+    if (type == std::filesystem::file_type::regular) {
+      EXPECT_EQ(std::filesystem::file_size(f), size);
+      std::filesystem::permissions(f, std::filesystem::perms::owner_read);
+      EXPECT_EQ(readText(f), before) << "byte for byte";
+    }
+    if (type == std::filesystem::file_type::directory) {
+      EXPECT_TRUE(std::filesystem::exists(f / "inside"));
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(e.path().filename(), "prefs.json") << "no copy, no temp file";
+  }
+}
+
+TEST_F(StoreTest, ALinkToAReadableFileIsReadAndAFlushReplacesTheLinkNotItsTarget) {
+  const std::filesystem::path real = dir_ / "elsewhere.json";
+  writeText(real, R"({ "version": 1, "entries": { "Coins": { "int": 55 } } })");
+  std::filesystem::create_symlink(real, file());
+  prefs::Store s(file());
+  EXPECT_EQ(s.getInt("Coins"), 55);
+  s.setInt("Coins", 56);
+  ASSERT_TRUE(s.flush());
+  EXPECT_FALSE(std::filesystem::is_symlink(file()));
+  EXPECT_EQ(prefs::Store(file()).getInt("Coins"), 56);
+  EXPECT_EQ(prefs::Store(real).getInt("Coins"), 55);
+}
+
+TEST_F(StoreTest, ABatchWritesItsChangesOnceAtCommit) {
+  prefs::Store s(file());
+  s.setInt("Kept", 1);
+  ASSERT_TRUE(s.flush());
+  const int writes = s.writeCount();
+  {
+    prefs::Store::Batch batch(s);
+    for (int i = 0; i < 100; ++i) {
+      s.setInt("Item " + std::to_string(i), i);
+      EXPECT_TRUE(s.flush()) << "held back";
+    }
+    EXPECT_EQ(s.writeCount(), writes);
+    EXPECT_FALSE(prefs::Store(file()).hasKey("Item 0"));
+    ASSERT_TRUE(batch.commit());
+  }
+  EXPECT_EQ(s.writeCount(), writes + 1);
+  EXPECT_FALSE(s.dirty());
+  prefs::Store r(file());
+  EXPECT_EQ(r.getInt("Item 99"), 99);
+  EXPECT_EQ(r.getInt("Kept"), 1);
+}
+
+TEST_F(StoreTest, ABatchThatIsNotStoredLeavesTheOldStateInMemoryAndOnDisk) {
+  for (bool commitFails : {false, true}) {
+    SCOPED_TRACE(commitFails ? "the write fails" : "no commit");
+    prefs::Store s(file());
+    s.setInt("Coins", 100);
+    s.deleteKey("Gone");
+    ASSERT_TRUE(s.flush());
+    const int unsaved = commitFails ? 4 : 3;
+    s.setInt("Unsaved", unsaved);  // pending before the batch: still pending after it
+    {
+      prefs::Store::Batch batch(s);
+      s.setInt("Coins", 5);
+      s.setInt("New", 1);
+      s.deleteKey("Unsaved");
+      if (commitFails) {
+        io::setFailBeforeRenameForTests(true);
+        EXPECT_FALSE(batch.commit());
+        io::setFailBeforeRenameForTests(false);
+      }
+    }
+    EXPECT_EQ(s.getInt("Coins"), 100);
+    EXPECT_FALSE(s.hasKey("New"));
+    EXPECT_EQ(s.getInt("Unsaved"), unsaved);
+    EXPECT_TRUE(s.dirty());
+    EXPECT_EQ(prefs::Store(file()).getInt("Coins"), 100);
+    EXPECT_TRUE(s.flush()) << "flushes are written again after the batch";
+    EXPECT_EQ(prefs::Store(file()).getInt("Unsaved"), unsaved);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-// libFuzzer target for the stored-record reader: any input must give a record or an error,
-// never a crash, a hang or an unbounded allocation. Built by cmake/fuzz.cmake with clang; seeds
-// in tests/fuzz/corpus (written by fuzz_corpus_writer).
+// Fuzz target: the saved-replay readers, the recording (".rpl") and the run record (".add"),
+// through the decoders that ReplayManager loads them with. Seeds: tests/fuzz/corpus/replay.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "records/custom_level_codec.h"
 #include "engine/log.h"
 #include "records/replay_data_codec.h"
 
@@ -20,6 +18,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   (void)ReplayDataCodec::DecodeReplay(bytes, &error);
   (void)ReplayDataCodec::DecodeDismountData(bytes, &error);
-  (void)CustomLevelCodec::Decode(bytes, &error);
   return 0;
 }
