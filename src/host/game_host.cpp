@@ -27,6 +27,7 @@ void RegisterEffectsComponents(engine::Engine& engine);
 void RegisterHazardsComponents(engine::Engine& engine);
 void RegisterGameplayComponents(engine::Engine& engine);
 void RegisterRunComponents(engine::Engine& engine);
+void RegisterReplayComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -43,6 +44,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterHazardsComponents(engine);
   RegisterGameplayComponents(engine);
   RegisterRunComponents(engine);
+  RegisterReplayComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {
