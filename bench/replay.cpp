@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   host.start("Game");
   engine.runFrames(90, kFrame);
   Game* game = Game::Instanse.get();
-  RunRecorder* recorder = game ? game->ReplaySystem::ReplayManager() : nullptr;
+  RunRecorder* recorder = game ? game->ReplayManager() : nullptr;
   if (!recorder) {
     std::printf("the game scene did not start with a recorder\n");
     return 1;

@@ -11,4 +11,5 @@ set(game_floors
   "hazards"                   # level and hazards
   "screens"                   # results, selection windows, free coins, level list
   "run"                       # the game scene's controller, power bar, end of run
-  "replay|editor|meta|host")  # replay and editor scenes, meta game, the assembled game
+  "replay|editor|meta"        # replay and editor scenes, meta game
+  "host")                     # the assembled game: registers every floor's components
