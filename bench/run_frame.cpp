@@ -2,7 +2,10 @@
 // real game scene (HUD, follow camera, backdrop, particles) with a doll on a vehicle launched at
 // full power, timed frame by frame against the 16.7 ms budget of 60 frames a second.
 //
-//   bench_run_frame [--window] [seconds]     10 s of run by default
+//   bench_run_frame [--window] [--no-record] [seconds]     10 s of run by default
+//
+// --no-record takes the replay recorder off the run root: the recording's share of the
+// simulation time is the difference between the two runs.
 //
 // Headless (always): the dummy video driver and SDL's software renderer on one CPU core.
 // --window also plays the same run in a real window on the OpenGL renderer (it needs a display,
@@ -32,6 +35,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "gameplay/doll.h"
+#include "gameplay/game_links.h"
 #include "run/game.h"
 #include "gameplay/score_panel.h"
 #include "physics/body.h"
@@ -96,7 +100,7 @@ void printSplit(const std::string& what, const std::vector<double>& v) {
 }
 
 // One run on the busiest level, headless or in a window; false when it cannot be played.
-bool bench(bool windowed, double seconds) {
+bool bench(bool windowed, double seconds, bool record) {
   char pattern[] = "/tmp/stickfall-bench-XXXXXX";
   const char* dataDir = mkdtemp(pattern);
   if (!dataDir) {
@@ -137,6 +141,9 @@ bool bench(bool windowed, double seconds) {
     std::printf("the game scene did not start\n");
     return false;
   }
+  if (!record)
+    for (const auto& c : game->gameObject().components())
+      if (dynamic_cast<RunRecorder*>(c.get())) engine.destroy(c.get());
   DrawProbe probe;
   engine.addSystem(&probe);
   engine.random().setSeed(1);  // the scene seeds from the clock; the benchmark plays one run
@@ -169,8 +176,8 @@ bool bench(bool windowed, double seconds) {
   double p95 = percentile(ms, 0.95);
 
   std::string renderer = host.window().accelerated() ? "OpenGL renderer" : "software renderer";
-  std::printf("%s, %s: run frame on \"%s\" (%zu colliders, %zu bodies, %zu sprites), vehicle \"%s\", %d frames at %dx%d\n",
-              windowed ? "windowed" : "headless", renderer.c_str(), busiest.level.c_str(), busiest.colliders,
+  std::printf("%s, %s, %s: run frame on \"%s\" (%zu colliders, %zu bodies, %zu sprites), vehicle \"%s\", %d frames at %dx%d\n",
+              windowed ? "windowed" : "headless", record ? "recording" : "not recording", renderer.c_str(), busiest.level.c_str(), busiest.colliders,
               busiest.bodies, busiest.sprites, Game::_vehicleName.empty() ? "none" : Game::_vehicleName.c_str(), frames,
               engine.screenWidth(), engine.screenHeight());
   std::printf("  frame ms: mean %.2f, median %.2f, p95 %.2f, p99 %.2f, max %.2f (budget %.1f)\n", mean(ms),
@@ -197,21 +204,22 @@ bool bench(bool windowed, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool windowed = false;
+  bool windowed = false, record = true;
   double seconds = 10.0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) windowed = true;
+    else if (std::strcmp(argv[i], "--no-record") == 0) record = false;
     else if (double s = std::atof(argv[i]); s > 0) seconds = s;
   }
   engine::log::setQuiet(true);
   // Headless first, on the dummy driver whatever the environment says.
-  if (!bench(false, seconds)) return 1;
+  if (!bench(false, seconds, record)) return 1;
   std::printf("  note: headless drawing is SDL's software renderer on one CPU core, not a GPU\n");
   if (!windowed) return 0;
   // The window on OpenGL without waiting for the display's refresh, so the present times the work.
   setenv("SDL_RENDER_DRIVER", "opengl", 0);
   setenv("vblank_mode", "0", 0);
-  if (!bench(true, seconds)) return 1;
+  if (!bench(true, seconds, record)) return 1;
   std::printf("  note: windowed drawing is OpenGL on the display's device (here Mesa's rasteriser on the CPU)\n");
   return 0;
 }

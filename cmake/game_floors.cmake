@@ -12,4 +12,4 @@ set(game_floors
   "screens"                   # results, selection windows, free coins, level list
   "run"                       # the game scene's controller, power bar, end of run
   "replay|editor|meta"        # replay and editor scenes, meta game
-  "host")                     # the assembled game: registers every folder's components
+  "host")                     # the assembled game: registers every floor's components

@@ -267,6 +267,9 @@ json limb(const LimbDef& l, const Look& look, const std::string& parentPath) {
                    {"bone", path + "/bone"},
                    {"bodyHit", "sounds/hit"},
                    {"boneBreak", "sounds/bone"}});
+  // Replays move each limb by its recorded curves; the damage tint comes back with the limb's
+  // replayed events, so the colour is not recorded.
+  comps.push_back({{"type", "ReplayElement2D"}, {"recordSpriteColor", false}});
 
   // The bone drawn when it breaks.
   Vec2 boneSize = isHead ? Vec2{variant.radius * 1.1f, variant.radius * 0.9f} : Vec2{l.size.x * 0.42f, l.size.y * 0.8f};

@@ -162,6 +162,7 @@ json part(const std::string& name, Vec2 at, float mass, const std::vector<Shape>
                      {"breakTorque", joint.breakTorque > 0 ? joint.breakTorque : joint.breakForce},
                      {"yielding", joint.yielding}});
   comps.push_back({{"type", "VehiclePart"}, {"crashAudio", crashAudio}});
+  comps.push_back({{"type", "ReplayElement2D"}, {"recordSpriteColor", false}});
   json children = json::array();
   for (size_t i = 0; i < shapes.size(); ++i) children.push_back(shapeObject("shape" + std::to_string(i), shapes[i]));
   return {{"name", name}, {"layer", kVehicleLayer}, {"position", v3(at.x, at.y, 0)}, {"components", comps},
@@ -199,6 +200,8 @@ json wheel(const WheelDef& w) {
                    {"normal", w.name + "/rim"},
                    {"blured", w.name + "/blur"},
                    {"crashAudio", "sounds/crash"}});
+  // The recorded spin blurs the wheel in playback as it did in the run.
+  comps.push_back({{"type", "VehicleWheelReplayElement"}, {"recordSpriteColor", false}});
   float r = w.radius;
   json rim = {{"name", "rim"}, {"position", v3(0, 0, 0)},
               {"components", json::array({{{"type", "SpriteRenderer"}, {"shape", "polygon"},
@@ -246,7 +249,9 @@ json assemble(const VehicleDef& d) {
   for (auto it = d.vehicle.begin(); it != d.vehicle.end(); ++it) comp[it.key()] = it.value();
   json children = json::array();
   for (const json& c : d.children) children.push_back(c);
-  return {{"name", d.name}, {"components", json::array({comp})}, {"children", children}};
+  // The engine's sound follows its recorded values in a replay.
+  return {{"name", d.name}, {"components", json::array({comp, {{"type", "VehicleReplayElement"}}})},
+          {"children", children}};
 }
 
 // ---- the vehicles -----------------------------------------------------------------------------

@@ -25,6 +25,8 @@ class RunRecorder {
   // time origin.
   virtual void StartRecord(const CustomLevel* customLevel, int framerate, float startTime) = 0;
   virtual bool IsRecording() const = 0;
+  // Seconds since the recording's time origin; 0 for a recorder without a clock.
+  virtual float RecordTime() const { return 0; }
   // Ends the recording and hands it over; null when nothing was recorded.
   virtual std::shared_ptr<Replay> StopRecord() = 0;
   // Joins the replay elements of an object made during the recording (a dropped object).

@@ -22,6 +22,11 @@ void ReplayEventSink::Install(engine::Component* owner) {
 
 ReplayEventSink* ReplayEventSink::Current() { return dynamic_cast<ReplayEventSink*>(installed().get()); }
 
+float ReplayEventSink::CurrentRecordTime() {
+  ReplayEventSink* sink = Current();
+  return sink ? sink->RecordTime() : 0.0f;
+}
+
 bool ReplayEventSink::RecordIfRecording(const std::string& relativePath, const std::string& methodName,
                                         const engine::CallArg& parameter) {
   ReplayEventSink* sink = Current();

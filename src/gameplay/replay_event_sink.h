@@ -17,6 +17,9 @@ class ReplayEventSink {
  public:
   virtual ~ReplayEventSink() = default;
   virtual bool IsRecording() const = 0;
+  // Seconds since the recording's time origin (events that carry their own time use it); 0 for
+  // a sink without a clock.
+  virtual float RecordTime() const { return 0; }
   virtual void AddEvent(const std::string& relativePath, const std::string& methodName,
                         const engine::CallArg& parameter) = 0;
 
@@ -25,6 +28,8 @@ class ReplayEventSink {
   // The installed sink while its component lives, else nullptr.
   static ReplayEventSink* Current();
   // Adds the event when a sink is installed and recording; false when nothing was recorded.
+  // The installed sink's RecordTime, 0 without one.
+  static float CurrentRecordTime();
   static bool RecordIfRecording(const std::string& relativePath, const std::string& methodName,
                                 const engine::CallArg& parameter);
 };

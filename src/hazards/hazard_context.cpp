@@ -46,7 +46,7 @@ void Record(const engine::GameObject& object, const std::string& method, const e
   ReplayEventSink::RecordIfRecording(ReplayPathOf(object), method, parameter);
 }
 
-float RecordTime(engine::Engine& engine) { return static_cast<float>(engine.time().time); }
+float RecordTime(engine::Engine&) { return ReplayEventSink::CurrentRecordTime(); }
 
 void Damage(DollPart& part, int damage, std::span<const engine::Vec3> points, float bloodAmount, bool isSaw) {
   if (probe()) probe()(part, damage, bloodAmount);

@@ -34,7 +34,8 @@ void ShakeCamera(engine::Engine& engine, float duration, float strength);
 void AddGoal(GoalType type, float amount);
 // Records a replay event on the object's replay path while the run records.
 void Record(const engine::GameObject& object, const std::string& method, const engine::CallArg& parameter = {});
-// The time a recorded event carries as its parameter: game seconds since the engine started.
+// The time a recorded event carries as its parameter: the recording's own time (seconds since
+// the run started), 0 where nothing records.
 float RecordTime(engine::Engine& engine);
 // The hazards' single way to hurt a limb: DollPart.Damage, and the probe when one is set.
 void Damage(DollPart& part, int damage, std::span<const engine::Vec3> points, float bloodAmount, bool isSaw = false);

@@ -213,6 +213,11 @@ bool Game::IsRecording() const {
   return r && r->IsRecording();
 }
 
+float Game::RecordTime() const {
+  RunRecorder* r = ReplayManager();
+  return r ? r->RecordTime() : 0.0f;
+}
+
 void Game::AddEvent(const std::string& relativePath, const std::string& methodName, const engine::CallArg& parameter) {
   if (RunRecorder* r = ReplayManager()) r->AddEvent(relativePath, methodName, parameter);
 }

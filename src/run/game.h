@@ -172,6 +172,7 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   const std::vector<std::shared_ptr<const DollPose>>& Poses() const override { return _poses; }
   // ReplayEventSink: events go to the recorder while it records.
   bool IsRecording() const override;
+  float RecordTime() const override;
   void AddEvent(const std::string& relativePath, const std::string& methodName,
                 const engine::CallArg& parameter) override;
 

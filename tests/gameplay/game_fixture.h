@@ -283,7 +283,12 @@ class GameTest : public ::testing::Test {
     frames(1);
     Game* game = Game::Instanse.get();
     EXPECT_NE(game, nullptr);
-    if (game && recorder) recorder_ = &game->gameObject().addComponent<FakeRecorder>();
+    if (game) {
+      // The stand-in (or none) takes the place of the scene's own recorder.
+      for (const auto& c : game->gameObject().components())
+        if (dynamic_cast<RunRecorder*>(c.get())) engine_->destroy(c.get());
+      if (recorder) recorder_ = &game->gameObject().addComponent<FakeRecorder>();
+    }
     seconds(1.2);
     return *game;
   }

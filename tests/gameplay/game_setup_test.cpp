@@ -28,7 +28,9 @@ TEST_F(GameTest, SetUpBuildsTheRunUnderOneRootWithTheNamesReplaysUse) {
   engine::GameObject& root = g.gameObject();
   EXPECT_EQ(root.parent(), nullptr);
   EXPECT_EQ(root.name(), "Game");
-  EXPECT_EQ(childNames(root), (std::vector<std::string>{"Doll", "Yard(Clone)", "prop1", "Cart(Clone)"}));
+  // The scene's floor, camera and score object sit under the root too, so replays reach them.
+  EXPECT_EQ(childNames(root), (std::vector<std::string>{"floor", "Main Camera", "Score", "Doll", "Yard(Clone)", "prop1",
+                                                        "Cart(Clone)"}));
   EXPECT_EQ(Game::Instanse.get(), &g);
   EXPECT_EQ(GameHooks::Instanse(), &g);
 

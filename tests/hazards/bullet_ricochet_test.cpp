@@ -19,8 +19,12 @@ class BulletRicochetTest : public HazardTest {
   engine::GameObject* gameFloor() {
     auto scene = engine().resources().json("Scenes/Game");
     if (!scene) return nullptr;
-    for (const nlohmann::json& o : (*scene)["objects"])
+    // The floor sits at the top of the scene or under its run root.
+    for (const nlohmann::json& o : (*scene)["objects"]) {
       if (o.value("name", "") == "floor") return engine().instantiateJson(o);
+      for (const nlohmann::json& c : o.value("children", nlohmann::json::array()))
+        if (c.value("name", "") == "floor") return engine().instantiateJson(c);
+    }
     return nullptr;
   }
 };

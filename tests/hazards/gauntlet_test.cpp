@@ -45,6 +45,7 @@ struct Rig {
     RegisterGameplayComponents(engine);
     RegisterHazardsComponents(engine);
     RegisterRunComponents(engine);
+    RegisterReplayComponents(engine);
     engine.random().setSeed(7);
     // What the game scene gives every level: a camera and the floor.
     auto& camera = engine.createObject("Camera");

@@ -34,6 +34,7 @@
 
 void RegisterGameplayComponents(engine::Engine& engine);
 void RegisterHazardsComponents(engine::Engine& engine);
+void RegisterReplayComponents(engine::Engine& engine);
 
 namespace hazard_test {
 
@@ -95,6 +96,7 @@ class HazardTest : public ::testing::Test {
     RegisterEffectsComponents(engine_);
     RegisterGameplayComponents(engine_);
     RegisterHazardsComponents(engine_);
+    RegisterReplayComponents(engine_);
     hazard_context::SetDamageProbe([this](DollPart& part, int damage, float blood) {
       hits.push_back({part.gameObject().name(), damage, blood});
     });

@@ -312,7 +312,21 @@ def templates():
     return t
 
 
+def add_replay_elements(o):
+    """Every object with a moving body is recorded for replays (its sprite's colour too)."""
+    comps = o.get("components", [])
+    types = [c.get("type") for c in comps]
+    body = next((c for c in comps if c.get("type") == "Body"), None)
+    if body is not None and body.get("bodyType") != "static" and "ReplayElement2D" not in types:
+        comps.append({"type": "ReplayElement2D"})
+    for child in o.get("children", []):
+        if "template" not in child:
+            add_replay_elements(child)
+    return o
+
+
 def write(path, data):
+    add_replay_elements(data)
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")

@@ -68,7 +68,22 @@ class Level:
         return {"name": self.name, "components": [level], "children": self.children}
 
 
+def add_replay_elements(o):
+    """Every object of the level with a moving body is recorded for replays; nested templates
+    (hazards) carry their own."""
+    comps = o.get("components", [])
+    types = [c.get("type") for c in comps]
+    body = next((c for c in comps if c.get("type") == "Body"), None)
+    if body is not None and body.get("bodyType") != "static" and "ReplayElement2D" not in types:
+        comps.append({"type": "ReplayElement2D"})
+    for child in o.get("children", []):
+        if "template" not in child:
+            add_replay_elements(child)
+    return o
+
+
 def write(path, data):
+    add_replay_elements(data)
     tmp = path + ".tmp"
     with open(tmp, "w") as f:
         json.dump(data, f, indent=1)
