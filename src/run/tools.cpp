@@ -10,6 +10,7 @@
 #include "frontend/window_wallet.h"
 #include "gameplay/camera_follow.h"
 #include "run/popup_info_tool.h"
+#include "run/scene_refs.h"
 #include "screens/end_screen.h"
 #include "ui/button.h"
 #include "ui/text.h"
@@ -27,28 +28,9 @@ struct Tools::Spell {
 
 namespace {
 
-engine::GameObject* SceneObject(engine::Engine& engine, const nlohmann::json& refs, const char* key) {
-  std::string path;
-  engine::read(refs, key, path);
-  if (path.empty()) return nullptr;
-  engine::GameObject* g = engine.find(path);
-  if (!g) engine::log::warn("Tools: \"{}\" names \"{}\", which the scene lacks", key, path);
-  return g;
-}
-
 template <class T>
 void SceneRef(engine::Engine& engine, const nlohmann::json& refs, const char* key, engine::Handle<T>& out) {
-  engine::GameObject* g = SceneObject(engine, refs, key);
-  if (!g) return;
-  T* c = g->getComponent<T>();
-  if (!c) c = g->getComponentInChildren<T>(true);
-  if (!c) engine::log::warn("Tools: \"{}\" lacks the component \"{}\" needs", g->name(), key);
-  out = c;
-}
-
-void SceneRef(engine::Engine& engine, const nlohmann::json& refs, const char* key,
-              engine::Handle<engine::GameObject>& out) {
-  out = SceneObject(engine, refs, key);
+  scene_refs::Ref(engine, refs, key, "Tools", out);
 }
 
 void Show(engine::Handle<engine::GameObject>& object, bool on) {
@@ -77,8 +59,10 @@ void Tools::awake() {
 }
 
 void Tools::onDestroy() {
-  if (instanse.get() == this) instanse = {};
+  // A newer scene's controller keeps its own hooks.
   if (RunSpells::Current() == this) RunSpells::Install(nullptr);
+  if (instanse.get() != this) return;
+  instanse = {};
   EndScreen::SetToolsVisibility = nullptr;
 }
 

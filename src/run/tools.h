@@ -111,6 +111,7 @@ class Tools : public engine::Component, public RunSpells {
   void DismissHint(engine::Handle<engine::GameObject>& hint, const GameDataPref<int>& counter);
   void StartMystery();
   void ResolveMysteryReferences();
+  engine::Routine NoMysteryPanel();
   engine::Routine Thunder();
   engine::Routine FiresEnd();
 

@@ -14,6 +14,12 @@ bool Tools::IsMysteryPanelActive() const { return false; }
 
 void Tools::SetPanel() {
   engine::log::warnOnce("tools-mystery", "Spells: the scene has no mystery-spell panel; the run goes on");
+  // Not inside the run controller's countdown, which asks for the panel.
+  startRoutine(NoMysteryPanel());
+}
+
+engine::Routine Tools::NoMysteryPanel() {
+  co_await engine::wait::NextFrame{};
   // The time scale stays as it was; the resting doll counts down again.
   if (Game* game = Game::Instanse.get()) game->MysteryPanelClosed();
 }

@@ -222,3 +222,20 @@ TEST_F(SpellsTest, TheResultsScreenHidesAndShowsTheSpellButtons) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+// Until the scene has a mystery-spell panel the offer gives the rest back: the run still ends.
+TEST_F(SpellsTest, WithoutAMysteryPanelARestStillEndsTheRun) {
+  BrevakBridge::instance->SetNumberShowSpell(1);
+  game_keys::CountForShowMysterSpell.Set(1);
+  Game& g = open();
+  dollRests();
+  gameSeconds(8);
+  EXPECT_TRUE(g.IsCompleted());
+  EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace game_test
