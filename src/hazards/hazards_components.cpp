@@ -12,6 +12,7 @@
 #include "hazards/cartouche.h"
 #include "hazards/center_of_mass_setter.h"
 #include "hazards/glass.h"
+#include "hazards/hole_black.h"
 #include "hazards/missle_turret.h"
 #include "hazards/pendulum.h"
 #include "hazards/piston.h"
@@ -22,6 +23,7 @@
 #include "hazards/saw_rolling.h"
 #include "hazards/speed_boost.h"
 #include "hazards/tele_hold.h"
+#include "hazards/trail_fire.h"
 #include "hazards/wind.h"
 
 void RegisterHazardsComponents(engine::Engine& engine) {
@@ -49,6 +51,9 @@ void RegisterHazardsComponents(engine::Engine& engine) {
   reg.add<SpeedBoost>("SpeedBoost");
   reg.add<Wind>("Wind");
   reg.add<Bouncy>("Bouncy");
+  reg.add<HoleBlack>("HoleBlack");
+  reg.add<TornadoAnchorPoint>("TornadoAnchorPoint");
+  reg.add<TrailFire>("TrailFire");
 
   // What a replay plays back by name.
   auto& calls = engine.calls();

@@ -31,34 +31,14 @@
 #include "hazards/start_dismount.h"
 #include "frontend/gui_shop.h"
 #include "services/ads_bridge.h"
+#include "run/scene_refs.h"
 #include "ui/graphic.h"
 #include "ui/text.h"
 
 namespace {
 
-// The object at a scene path named by the template field `key`; nullptr when the field is absent
-// (the scene has no such piece) or leads nowhere (logged).
-engine::GameObject* sceneObject(engine::Engine& engine, const nlohmann::json& refs, const char* key) {
-  std::string path;
-  engine::read(refs, key, path);
-  if (path.empty()) return nullptr;
-  engine::GameObject* g = engine.find(path);
-  if (!g) engine::log::warn("Game: the scene has no \"{}\" for \"{}\"", path, key);
-  return g;
-}
-
-// The component on that object, else the first below it (inactive ones included).
 template <class T> void sceneRef(engine::Engine& engine, const nlohmann::json& refs, const char* key, engine::Handle<T>& out) {
-  engine::GameObject* g = sceneObject(engine, refs, key);
-  if (!g) return;
-  T* c = g->getComponent<T>();
-  if (!c) c = g->getComponentInChildren<T>(true);
-  if (!c) engine::log::warn("Game: \"{}\" for \"{}\" lacks the component it needs", g->name(), key);
-  out = c;
-}
-
-void sceneRef(engine::Engine& engine, const nlohmann::json& refs, const char* key, engine::Handle<engine::GameObject>& out) {
-  out = sceneObject(engine, refs, key);
+  scene_refs::Ref(engine, refs, key, "Game", out);
 }
 
 // Saturating a + b for counters.

@@ -1,9 +1,11 @@
-// Component types of the run: the run controller, the power bar, the slow-motion trigger, the
+// Component types of the run: the run controller, the spells and their popup, the power bar, the slow-motion trigger, the
 // level object with its prop slots and droppers, and the menu's plain level list.
 #include "engine/engine.h"
 #include "run/game.h"
 #include "screens/game_level_list.h"
+#include "run/popup_info_tool.h"
 #include "run/power_bar.h"
+#include "run/tools.h"
 #include "gameplay/slow_motion_zone.h"
 #include "hazards/level.h"
 #include "hazards/prop_placeholder.h"
@@ -18,4 +20,6 @@ void RegisterRunComponents(engine::Engine& engine) {
   reg.add<Level>("Level");
   reg.add<PropPlaceholder>("PropPlaceholder");
   reg.add<Spawner>("Spawner");
+  reg.add<Tools>("Tools");
+  reg.add<PopupInfoTool>("PopupInfoTool");
 }

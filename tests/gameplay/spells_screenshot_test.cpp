@@ -1,0 +1,95 @@
+// Headless pictures of the spells on the first level: the three spell buttons before the start,
+// the spell popup, a flame trail drawn over the doll and a black hole pulling it. Saved in the
+// test's temp folder, and into the folder named by STICKFALL_SCREENSHOTS when a developer sets it.
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "core/app.h"
+#include "core/loading.h"
+#include "core/user_data.h"
+#include "gameplay/doll.h"
+#include "gameplay/doll_part.h"
+#include "io/atomic_file.h"
+#include "render/camera.h"
+#include "render/png.h"
+#include "render/window.h"
+#include "run/game.h"
+#include "run/tools.h"
+#include "whole_game_fixture.h"
+
+namespace {
+
+struct SpellsScreenshotTest : whole_game_test::WholeGameTest {
+  SpellsScreenshotTest() : WholeGameTest("spell-shots") {}
+
+  std::optional<render::Image> shot(const std::string& name) {
+    std::filesystem::path p = dir.path() / (name + ".png");
+    EXPECT_TRUE(host->window().saveScreenshot(p));
+    if (const char* keep = std::getenv("STICKFALL_SCREENSHOTS"); keep && *keep)
+      host->window().saveScreenshot(std::filesystem::path(keep) / (name + ".png"));
+    auto bytes = io::readFile(p);
+    if (!bytes) return std::nullopt;
+    return render::png::decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+  }
+  engine::Color colourAt(const render::Image& img, engine::Vec2 px) {
+    float sx = static_cast<float>(img.width) / static_cast<float>(engine().screenWidth());
+    float sy = static_cast<float>(img.height) / static_cast<float>(engine().screenHeight());
+    return img.color(static_cast<int>(px.x * sx), static_cast<int>(px.y * sy));
+  }
+  engine::Vec2 dollOnScreen() {
+    engine::Vec2 at = Game::Instanse->Doll()->Limb("spine1")->transform().position().xy();
+    return render::Camera::main(engine())->worldToScreenPoint(at);
+  }
+};
+
+}  // namespace
+
+TEST_F(SpellsScreenshotTest, TheButtonsThePopupAFlameTrailAndABlackHole) {
+  App::Init();
+  App::CurrentLevelName() = App::LevelNames().front();
+  host->start("Game");
+  ASSERT_TRUE(runUntil([&] { return Game::Instanse && Tools::instanse && !Loading::IsVisible(); }, 5));
+  Game& game = *Game::Instanse.get();
+  driver->seconds(6.0);
+
+  auto hud = shot("spells_hud");
+  ASSERT_TRUE(hud);
+  auto thunder = driver->centerOf("Tools/Thunder");
+  ASSERT_TRUE(thunder);
+  engine::Color blue = colourAt(*hud, *thunder + engine::Vec2{-30, 30});
+  EXPECT_GT(blue.b, blue.r + 0.2f) << "the thunder button's blue face";
+
+  ASSERT_TRUE(driver->click("Tools/Fire"));
+  driver->seconds(0.5);
+  auto popup = shot("spells_popup");
+  ASSERT_TRUE(popup);
+  auto window = driver->centerOf("ToolsPanels/Popup/Window");
+  ASSERT_TRUE(window);
+  engine::Color paper = colourAt(*popup, *window + engine::Vec2{0, -40});
+  EXPECT_GT(paper.r, 0.85f);  // the light popup window
+  ASSERT_TRUE(driver->click("ToolsPanels/Popup/Window/Close"));
+
+  ASSERT_TRUE(driver->press("GameHud/Play"));
+  driver->seconds(0.3);
+  ASSERT_TRUE(driver->release("GameHud/Play"));
+  ASSERT_TRUE(game.IsRunning());
+  ASSERT_TRUE(runUntil([&] { return game.Doll()->LeftVehicle(); }, 10));
+  driver->seconds(0.4);
+
+  Tools::instanse->TolFiress();
+  engine::Vec2 at = dollOnScreen();
+  driver->pressAt(at + engine::Vec2{-60, 0});
+  for (int i = 0; i < 30; ++i) driver->moveTo(dollOnScreen() + engine::Vec2{-60.0f + 4.0f * static_cast<float>(i), 0});
+  driver->releaseAt(dollOnScreen());
+  driver->seconds(0.3);
+  ASSERT_TRUE(shot("spells_flame_trail"));
+
+  Tools::instanse->TolHole();
+  driver->pressAt(dollOnScreen() + engine::Vec2{120, -80});
+  driver->releaseAt(dollOnScreen() + engine::Vec2{120, -80});
+  driver->seconds(1.0);
+  ASSERT_TRUE(Tools::instanse->holeBlack);
+  ASSERT_TRUE(shot("spells_black_hole"));
+}
