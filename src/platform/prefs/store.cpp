@@ -145,10 +145,21 @@ void Store::set(std::string_view key, Entry value) {
 }
 
 bool Store::flush() {
+  if (holds_ > 0) {
+    flushDue_ = true;
+    return true;
+  }
   if (!dirty_) return true;
   if (!io::writeFileAtomic(file_, store_file::write(entries_))) return false;
   dirty_ = false;
   return true;
+}
+
+bool Store::releaseFlushes() {
+  if (holds_ > 0) --holds_;
+  if (holds_ > 0 || !flushDue_) return true;
+  flushDue_ = false;
+  return flush();
 }
 
 }  // namespace prefs

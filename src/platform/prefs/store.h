@@ -47,9 +47,15 @@ class Store {
 
   // Writes every entry to the file when something changed since the last flush. False when the
   // write failed (logged by the writer); the entries stay in memory for the next try.
+  // While flushes are held (see FlushTogether) a flush only marks itself due.
   bool flush();
   // True while memory holds changes the file does not.
   bool dirty() const { return dirty_; }
+
+  // Holds flushes until the matching release, which makes the one flush that was due, so
+  // several changes reach the disk in one write or not at all. Holds nest.
+  void holdFlushes() { ++holds_; }
+  bool releaseFlushes();
 
  private:
   void load();
@@ -57,8 +63,23 @@ class Store {
   template <class T> const T* find(std::string_view key) const;
 
   std::filesystem::path file_;
+  int holds_ = 0;
+  bool flushDue_ = false;
   Entries entries_;
   bool dirty_ = false;
+};
+
+// Changes made in this scope reach the disk together, with one flush when it ends:
+//   { prefs::FlushTogether together(prefs::store()); coins.SetAndSave(...); SetAndSaveFlag(...); }
+class FlushTogether {
+ public:
+  explicit FlushTogether(Store& store) : store_(store) { store_.holdFlushes(); }
+  ~FlushTogether() { store_.releaseFlushes(); }
+  FlushTogether(const FlushTogether&) = delete;
+  FlushTogether& operator=(const FlushTogether&) = delete;
+
+ private:
+  Store& store_;
 };
 
 }  // namespace prefs

@@ -1,0 +1,105 @@
+"""Writes the layouts of the reward screens: resources/UI/DailyReward.json (and the others as they
+are added). Run from the repository root: python3 tools/meta/make_reward_layouts.py"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from ui_json import *  # noqa: E402,F401,F403
+
+OUT = os.path.join("resources", "UI")
+
+
+def write(name, tree):
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(tree, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def daily_cell(day):
+    """One day of the five: what it pays, its state marks and its claim button."""
+    rewards = {1: ("500", None), 2: ("DOLL", "Icons/dolliconsRuvo/Wirior"), 3: ("2 LEVELS", "Icons/LevelIconsRuvo/Castle"),
+               4: ("5000", None), 5: ("VEHICLE", "Icons/VehicleIconsRuvo/Drone")}
+    amount, icon = rewards[day]
+    gift = coin("Gift", 120, (0, 40)) if icon is None else node(
+        "Gift", [rect((170, 130), (0, 40)), image("#FFFFFF", sprite=icon, raycast=False)])
+    return node(f"Day{day}", [rect((250, 420)), image("#FFFFFF", "rounded", 30, NAVY, 5, shadow=True)], [
+        node("Top", [rect((0, 70), (0, 0), "top-stretch", (0.5, 1)), image(NAVY, "rounded", 26, raycast=False)], [
+            label("Title", f"DAY {day}", 44, (0, 0), anchor="stretch", key=f"DAY {day}")]),
+        gift,
+        label("Amount", amount, 40, (230, 60), (0, -60), NAVY, key=None if amount.isdigit() else amount, shadow=False),
+        node("Claimed", [rect((0, 0), anchor="stretch"), image([0.30, 0.69, 0.31, 0.82], "rounded", 30, raycast=False)], [
+            label("Mark", "\u2714", 120, (0, 0), (0, 30), anchor="stretch"),
+            label("Text", "CLAIMED", 40, (0, 60), (0, -150), key="CLAIMED")], active=False),
+        node("Lock", [rect((0, 0), anchor="stretch"), image([0.08, 0.1, 0.16, 0.55], "rounded", 30, raycast=False)], [
+            label("Mark", "\U0001F512", 90, (0, 0), (0, 30), anchor="stretch", shadow=False)]),
+        node("GreenDot", [rect((40, 40), (-18, -18), "top-right"), image(GREEN, "circle", outline="#2E7D32", width=4,
+                                                                          raycast=False)], active=False),
+        node("RedDot", [rect((40, 40), (-18, -18), "top-right"), image(RED, "circle", outline="#9E2F29", width=4,
+                                                                        raycast=False)], active=False),
+        button("Claim", "CLAIM", (210, 84), (0, -160), GREEN, "#2E7D32", key="CLAIM", font=44, active=False),
+    ])
+
+
+def daily_reward():
+    cells = [daily_cell(d) for d in range(1, 6)]
+    cell_paths = lambda part: [f"Panel/Days/Day{d}/{part}" for d in range(1, 6)]  # noqa: E731
+    screen = {"type": "DailyRewardScreen", "buttonClaims": cell_paths("Claim"), "claimed": cell_paths("Claimed"),
+              "redDot": cell_paths("RedDot"), "greenDot": cell_paths("GreenDot"), "iconLock": cell_paths("Lock"),
+              "sliderProgress": "Panel/Progress", "backButton": "Panel/Close", "watchADSButton": "Panel/Double"}
+    return node("DailyReward", canvas(300) + [screen], [
+        node("Manager", [{"type": "DailyRewardManager", "dollRewardName": "Wirior", "vehicleRewardName": "Drone"}]),
+        dim(),
+        node("Panel", [rect((1560, 820)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
+            node("Header", [rect((-36, 130), (0, -18), "top-stretch", (0.5, 1)), image(ORANGE, "rounded", 32)], [
+                label("Title", "DAILY REWARDS", 72, (0, 0), anchor="stretch", key="DAILY REWARDS")]),
+            close_button((-34, -34)),
+            node("Days", [rect((1400, 420), (0, 40)), {"type": "HorizontalLayoutGroup", "spacing": 30,
+                                                        "childAlignment": "center"}], cells),
+            node("Progress", [rect((1300, 34), (0, -230)), {"type": "Slider", "min": 0, "max": 1, "value": 0,
+                                                             "interactable": False, "fill": "Fill"},
+                              image("#D6D0C0", "rounded", 17, raycast=False)], [
+                node("Fill", [rect((0, 0), anchor="stretch"), image(GREEN, "rounded", 17, raycast=False)])]),
+            button("Double", "x2  \u25B6", (360, 110), (0, -330), "#7B4FD6", "#4E2F99", font=56),
+        ]),
+    ])
+
+
+def online_timer():
+    """The hub's bonus button with its countdown (placed by the hub)."""
+    return node("OnlineTimer", [rect((300, 300)), {"type": "TimerScreen", "timeText": "Button/Time",
+                                                  "rewardText": "Button/Ready"}], [
+        node("Button", [rect((260, 260)), image(ORANGE, "circle", outline="#B85E12", width=8, shadow=True),
+                        {"type": "Button"}, {"type": "ButtonAnim"}], [
+            node("Gift", [rect((120, 100), (0, 40)), image(GOLD, "rounded", 16, "#C7901A", 6, raycast=False)], [
+                node("Ribbon", [rect((26, 0), anchor="stretch"), image(RED, raycast=False)])]),
+            label("Time", "05:00", 56, (240, 70), (0, -62)),
+            label("Ready", "", 30, (420, 70), (0, -150), color="#FFFFFF"),
+        ]),
+    ])
+
+
+def bonus_online():
+    return node("BonusOnline", canvas(305) + [{"type": "BonusOnlineScreen", "coinGet": "Panel/Offer/Amount",
+                                               "getCoinButton": "Panel/Get", "x4Button": "Panel/X4",
+                                               "exitButton": "Panel/Close"}], [
+        dim(),
+        node("Panel", [rect((1100, 720)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
+            node("Header", [rect((-36, 130), (0, -18), "top-stretch", (0.5, 1)), image(ORANGE, "rounded", 32)], [
+                label("Title", "ONLINE BONUS", 72, (0, 0), anchor="stretch", key="ONLINE BONUS")]),
+            close_button((-34, -34)),
+            label("Note", "Thanks for playing! Take your reward.", 44, (980, 70), (0, 150), NAVY,
+                  key="Thanks for playing! Take your reward.", shadow=False),
+            node("Offer", [rect((620, 160), (0, 20)), image(NAVY, "rounded", 40, raycast=False)], [
+                coin("Coin", 120, (-200, 0)),
+                label("Amount", "5000", 96, (380, 140), (70, 0), GOLD)]),
+            button("Get", "GET", (380, 130), (-220, -220), GREEN, "#2E7D32", key="GET", font=64),
+            button("X4", "x4  \u25B6", (380, 130), (220, -220), "#7B4FD6", "#4E2F99", font=64),
+        ]),
+    ])
+
+
+if __name__ == "__main__":
+    write("DailyReward", daily_reward())
+    write("OnlineTimer", online_timer())
+    write("BonusOnline", bonus_online())
