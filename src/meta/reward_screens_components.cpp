@@ -5,6 +5,7 @@
 #include "meta/bonus_online_screen.h"
 #include "meta/daily_reward_screen.h"
 #include "meta/shop_coin.h"
+#include "meta/spin_screen.h"
 #include "meta/timer_screen.h"
 
 void RegisterRewardScreensComponents(engine::Engine& engine) {
@@ -12,6 +13,7 @@ void RegisterRewardScreensComponents(engine::Engine& engine) {
   reg.add<DailyRewardManager>("DailyRewardManager");
   reg.add<DailyRewardScreen>("DailyRewardScreen");
   reg.add<ShopCoin>("ShopCoin");
+  reg.add<SpinScreen>("SpinScreen");
   reg.add<TimerScreen>("TimerScreen");
   reg.add<BonusOnlineScreen>("BonusOnlineScreen");
 }

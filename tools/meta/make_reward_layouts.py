@@ -99,7 +99,60 @@ def bonus_online():
     ])
 
 
+SECTOR_COLORS = ["#F28C28", "#2B3A55", "#4CAF50", "#7B4FD6", "#E0524A", "#3D8FD1", "#FFC83D", "#1D2230"]
+
+
+def spin_screen():
+    """The prize wheel: sectors from Config/PrizeWheel.json in clockwise order from the top."""
+    import math
+    with open(os.path.join("resources", "Config", "PrizeWheel.json"), encoding="utf-8") as f:
+        sectors = json.load(f)["sectors"]
+    n = len(sectors)
+    width = 360 / n
+    radius = 380
+    pieces, markers = [], []
+    for i, s in enumerate(sectors):
+        centre = i * width  # clockwise from the top
+        pieces.append(node(f"Sector{i}", [rect((0, 0), anchor="stretch"), {
+            "type": "Image", "shape": "circle", "color": SECTOR_COLORS[i % len(SECTOR_COLORS)], "fillMethod": "radial",
+            "fillAmount": 1 / n, "raycastTarget": False}], angle=width / 2 - centre))
+        r = radius * 0.66
+        x, y = r * math.sin(math.radians(centre)), r * math.cos(math.radians(centre))
+        caption = str(s["coins"]) if s["coins"] > 0 else "\u2716"
+        markers.append(node(f"Marker{i}", [rect((220, 90), (round(x, 2), round(y, 2)))] +
+                            text(caption, 64 if s["coins"] > 0 else 80, "#FFFFFF"), angle=-centre))
+    wheel = node("Wheel", [rect((2 * radius, 2 * radius), (0, -40)), {"type": "AudioSource", "clip": "Sounds/wheel_spin", "loop": True, "volume": 0.5},
+                           image("#FFFFFF", "circle", outline="#1D2230", width=14, shadow=True, raycast=False)],
+                 pieces + markers + [node("Hub", [rect((130, 130)), image(CREAM, "circle", outline=NAVY, width=10,
+                                                                           raycast=False)])])
+    screen = {"type": "SpinScreen", "showBack": True, "data": "Config/PrizeWheel", "wheel": "Wheel",
+              "prizePosition": [f"Wheel/Marker{i}" for i in range(n)], "coinSpin": "Buttons/CoinSpin",
+              "videoSpin": "Buttons/VideoSpin", "bg": "Black", "panelGift": "PanelGift",
+              "coinGift": "PanelGift/Amount", "buttonGetGift": "PanelGift/Take", "sound": "Wheel",
+              "tickSound": "Sounds/wheel_tick", "winSound": "Sounds/prize_win"}
+    return node("SpinScreen", canvas(200) + [{"type": "CanvasGroup"}, screen], [
+        node("Sky", [rect((0, 0), anchor="stretch"), image("#8EC9EC")]),
+        label("Title", "LUCKY WHEEL", 96, (1200, 130), (0, -80), anchor="top", key="LUCKY WHEEL"),
+        node("Glow", [rect((2 * radius + 90, 2 * radius + 90), (0, -40)), image([1, 1, 1, 0.35], "circle", raycast=False)]),
+        wheel,
+        node("Pointer", [rect((90, 120), (0, radius + 10 - 40))], [
+            node("Arrow", [rect((0, 0), anchor="stretch")] + text("\u25BC", 120, RED, shadow=True))]),
+        node("Buttons", [rect((520, 420), (-90, 0), "right", (1, 0.5))], [
+            button("CoinSpin", "SPIN  700", (480, 140), (0, 90), ORANGE, "#B85E12", font=60),
+            button("VideoSpin", "FREE SPIN  \u25B6", (480, 140), (0, -90), "#7B4FD6", "#4E2F99", font=52),
+        ]),
+        node("Black", [rect((0, 0), anchor="stretch"), image([0.05, 0.07, 0.12, 0.6])], active=False),
+        node("PanelGift", [rect((820, 560)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
+            label("Title", "YOU WON!", 80, (700, 110), (0, -70), NAVY, anchor="top", key="YOU WON!", shadow=False),
+            coin("Coin", 150, (0, 30)),
+            label("Amount", "0", 96, (600, 120), (0, -110), "#C7901A"),
+            button("Take", "GREAT!", (380, 120), (0, 70), GREEN, "#2E7D32", key="GREAT!", anchor="bottom", font=60),
+        ], active=False),
+    ])
+
+
 if __name__ == "__main__":
+    write("SpinScreen", spin_screen())
     write("DailyReward", daily_reward())
     write("OnlineTimer", online_timer())
     write("BonusOnline", bonus_online())
