@@ -4,7 +4,9 @@
 #include "meta/daily_reward_manager.h"
 #include "meta/bonus_online_screen.h"
 #include "meta/daily_reward_screen.h"
+#include "meta/gift_item.h"
 #include "meta/shop_coin.h"
+#include "meta/spin_ticket.h"
 #include "meta/spin_screen.h"
 #include "meta/timer_screen.h"
 
@@ -14,6 +16,8 @@ void RegisterRewardScreensComponents(engine::Engine& engine) {
   reg.add<DailyRewardScreen>("DailyRewardScreen");
   reg.add<ShopCoin>("ShopCoin");
   reg.add<SpinScreen>("SpinScreen");
+  reg.add<GiftItem>("GiftItem");
+  reg.add<SpinTicket>("SpinTicket");
   reg.add<TimerScreen>("TimerScreen");
   reg.add<BonusOnlineScreen>("BonusOnlineScreen");
 }

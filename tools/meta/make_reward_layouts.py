@@ -151,7 +151,84 @@ def spin_screen():
     ])
 
 
+TICKET_CELLS = [  # id, look: (colour, glyph, caption)
+    (0, ("#E0524A", "\U0001F525", "FIRE x2")), (1, (GOLD, "\u2605", "5000")), (2, None),
+    (3, ("#3D8FD1", "\u26A1", "THUNDER x2")), (4, (GOLD, "\u2605", "12000")), (5, ("#1D2230", "\u25C9", "HOLE x2")),
+    (6, None), (7, (GOLD, "\u2605", "10000"))]
+
+
+def gift_cell(name, cid, look, pos, angle, prop=False, size=170, under=""):
+    """A gift cell: its icon (a picture for item cells), coin marker, flicker and lock."""
+    if look is None:
+        icon = node("Icon", [rect((150, 110)), image("#FFFFFF", raycast=False)])
+        caption = []
+    else:
+        colour, glyph, words = look
+        icon = node("Icon", [rect((120, 120), (0, 14)), image(colour, "circle", outline="#1D2230", width=5, raycast=False)],
+                    [label("Glyph", glyph, 64, (0, 0), anchor="stretch", color="#FFFFFF" if colour != GOLD else "#C7901A",
+                           shadow=False)])
+        caption = [label("Caption", words, 30, (size, 40), (0, -62), NAVY, shadow=False)]
+    comps = [rect((size, size), pos), image("#FFFFFF", "circle", outline=NAVY, width=6, shadow=True, raycast=False),
+             {"type": "GiftItem", "id": cid, "icon": f"{under}{name}/Icon", "lockImage": f"{under}{name}/Lock",
+              "flickerImage": f"{under}{name}/Flicker", "coinGift": f"{under}{name}/Coins", "giftName": ""}]
+    return node(name, comps, [
+        icon, *caption,
+        coin("Coins", 100, (0, 10), active=False),
+        node("Flicker", [rect((0, 0), anchor="stretch"), image([1, 0.95, 0.6, 1], "circle", raycast=False)], active=False),
+        node("Lock", [rect((0, 0), anchor="stretch"), image([0.08, 0.1, 0.16, 0.7], "circle", raycast=False)], [
+            label("Mark", "\u2714", 90, (0, 0), anchor="stretch", color=GREEN, shadow=False)], active=False),
+    ], angle=angle)
+
+
+def spin_ticket():
+    import math
+    radius = 300
+    cells = []
+    for cid, look in TICKET_CELLS:
+        a = cid * 45  # the cell's local angle on the wheel, counter-clockwise
+        x, y = -radius * math.sin(math.radians(a)), radius * math.cos(math.radians(a))
+        cells.append(gift_cell(f"Cell{cid}", cid, look, (round(x, 2), round(y, 2)), a, prop=look is None, under="Wheel/"))
+    wheel = node("Wheel", [rect((820, 820), (-260, -50)), {"type": "AudioSource", "clip": "Sounds/wheel_spin", "loop": True,
+                                                           "volume": 0.5},
+                           image("#3D8FD1", "circle", outline="#1D2230", width=14, shadow=True, raycast=False)], [
+        node("Ring", [rect((640, 640)), image([1, 1, 1, 0.25], "circle", raycast=False)]),
+        *cells,
+    ])
+    final = gift_cell("Final", 8, None, (520, 20), None, size=300)
+    screen = {"type": "SpinTicket", "showBack": True, "wheel": "Wheel",
+              "prizePosition": [f"Wheel/Cell{i}" for i in range(8)], "prizeRandom": ["Wheel/Cell2", "Wheel/Cell6"],
+              "giftItemFinal": "Final", "coinSpin": "Spin", "currenTicketText": "Tickets/Count",
+              "textPanel": "Info/Text", "textFly": "UI/SpinTicketTextFly", "spinStart": "Wheel/Ring",
+              "spinEnd": "Pointer/Glow", "sound": "Wheel", "winSound": "Sounds/prize_win"}
+    return node("SpinTicket", canvas(200) + [{"type": "CanvasGroup"}, screen], [
+        node("Sky", [rect((0, 0), anchor="stretch"), image("#2B3A55")]),
+        label("Title", "TICKET WHEEL", 92, (1200, 120), (0, -70), anchor="top", key="TICKET WHEEL"),
+        wheel,
+        node("Pointer", [rect((120, 120), (-260 + 330, -50 + 330))], [
+            node("Glow", [rect((150, 150)), image([1, 0.9, 0.4, 0.5], "circle", raycast=False)], active=False),
+            node("Arrow", [rect((0, 0), anchor="stretch")] + text("\u25BC", 110, RED), angle=45)]),
+        node("FinalBox", [rect((380, 470), (520, 40)), image([1, 1, 1, 0.12], "rounded", 40, raycast=False)], [
+            label("Title", "FINAL GIFT", 48, (360, 70), (0, -40), GOLD, anchor="top", key="FINAL GIFT")]),
+        final,
+        node("Tickets", [rect((300, 100), (520, -280)), image(ORANGE, "rounded", 50, "#B85E12", 5)], [
+            label("Icon", "\U0001F3AB", 56, (90, 90), (-90, 0), shadow=False),
+            label("Count", "0", 64, (150, 90), (40, 0))]),
+        button("Spin", "SPIN", (380, 130), (520, -420), GREEN, "#2E7D32", key="SPIN", font=68),
+        node("Info", [rect((1700, 90), (0, 30), "bottom", (0.5, 0))], [
+            label("Text", "", 38, (0, 0), anchor="stretch", color="#FFFFFF")]),
+    ])
+
+
+def ticket_text_fly():
+    return node("SpinTicketTextFly", [rect((900, 110), (520, -300)), {"type": "CanvasGroup"}, {"type": "TextFly", "delay": 0}], [
+        node("Back", [rect((0, 0), anchor="stretch"), image([0.05, 0.07, 0.12, 0.8], "rounded", 40, raycast=False)]),
+        label("Text", "No tickets! Play the maps to collect them.", 44, (0, 0), anchor="stretch",
+              key="No tickets! Play the maps to collect them.")])
+
+
 if __name__ == "__main__":
+    write("SpinTicket", spin_ticket())
+    write("SpinTicketTextFly", ticket_text_fly())
     write("SpinScreen", spin_screen())
     write("DailyReward", daily_reward())
     write("OnlineTimer", online_timer())
