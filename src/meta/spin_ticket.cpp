@@ -32,6 +32,16 @@ constexpr const char* kFinalKey = "CurrentPrize3";
 
 std::string idName(int id) { return std::to_string(id); }
 
+// Shows a catalogue icon at its pixel size, scaled down to fit a box of `side` when larger.
+void showIcon(ui::Image& icon, const std::string& name, float side, float scale = 1) {
+  float fit = 1;
+  if (icon.setSpriteAtNativeSize(name)) {
+    engine::Vec2 size = icon.spriteSize();
+    fit = std::min(1.0f, side / std::max(size.x, size.y));
+  }
+  icon.transform().setLocalScale({scale * fit, scale * fit, 1});
+}
+
 void addSpells(const GameDataPref<int>& stock) { stock.Set(window_wallet::SaturatingAdd(stock.Get(), spin_ticket_tuning::kSpellStock)); }
 
 void addCoins(int amount) {
@@ -113,14 +123,11 @@ void SpinTicket::CheckItem() {
   for (size_t i = 0; i < prizeRandom.size() && i < std::size(kPrizeKeys); ++i)
     if (GiftItem* cell = prizeRandom[i].get()) {
       cell->giftName = store.getString(kPrizeKeys[i]);
-      if (ui::Image* icon = cell->icon.get()) icon->setSpriteAtNativeSize("Icons/propiconsRuvo/" + cell->giftName);
+      if (ui::Image* icon = cell->icon.get()) showIcon(*icon, "Icons/propiconsRuvo/" + cell->giftName, spin_ticket_tuning::kCellIcon);
     }
   if (GiftItem* final = giftItemFinal.get()) {
     final->giftName = store.getString(kFinalKey);
-    if (ui::Image* icon = final->icon.get()) {
-      icon->setSpriteAtNativeSize("Icons/VehicleIconsRuvo/" + final->giftName);
-      icon->transform().setLocalScale({0.8f, 0.8f, 1});
-    }
+    if (ui::Image* icon = final->icon.get()) showIcon(*icon, "Icons/VehicleIconsRuvo/" + final->giftName, spin_ticket_tuning::kFinalIcon, 0.8f);
     final->ShowFlicker(false);
     bool won = user.GetItemSpinBuyStatus(idName(final->id));
     final->ShowLock(won);
@@ -262,15 +269,19 @@ engine::Routine SpinTicket::ShowWin(engine::Handle<GiftItem> cell, bool final) {
   std::erase(prizePosition, cell);
   spinning = false;
   if (!final) co_return;
-  if (GiftItem* f = giftItemFinal.get()) {
+  engine::Vec3 rest{1, 1, 1};
+  if (GiftItem* f = giftItemFinal.get())
     if (ui::Image* icon = f->icon.get()) {
-      tween::scaleLocal(icon->transform(), {1.2f, 1.2f, 1}, 0.2f).setEase(tween::Ease::BackOut).setLoops(-1, tween::LoopKind::PingPong);
+      // The final's icon pulses (to 1.5 x its resting scale) while its flicker runs.
+      rest = icon->transform().localScale();
+      tween::scaleLocal(icon->transform(), {rest.x * 1.5f, rest.y * 1.5f, 1}, 0.2f)
+          .setEase(tween::Ease::BackOut)
+          .setLoops(-1, tween::LoopKind::PingPong);
     }
-    co_await Flicker(giftItemFinal);
-    if ((f = giftItemFinal.get()))
-      if (ui::Image* icon = f->icon.get()) {
-        tween::kill(&icon->transform());
-        icon->transform().setLocalScale({0.8f, 0.8f, 1});
-      }
-  }
+  co_await Flicker(giftItemFinal);
+  if (GiftItem* f = giftItemFinal.get())
+    if (ui::Image* icon = f->icon.get()) {
+      tween::kill(&icon->transform());
+      icon->transform().setLocalScale(rest);
+    }
 }

@@ -48,6 +48,8 @@ constexpr float kFlickTime = 1.5f;
 constexpr float kFlickStep = 0.1f;
 constexpr float kPointerAngle = -45;
 constexpr int kMinTurns = 5, kMaxTurns = 7;
+constexpr float kCellIcon = 130;   // canvas units a cell's catalogue icon may take at most
+constexpr float kFinalIcon = 300;  // the same for the final gift's vehicle
 constexpr const char* kTemplate = "UI/SpinTicket";
 }  // namespace spin_ticket_tuning
 

@@ -16,6 +16,17 @@ def write(name, tree):
         f.write("\n")
 
 
+def padlock(pos, scale=1.0):
+    """A padlock of shapes: a ring for the shackle over a rounded body with a keyhole."""
+    k = scale
+    return node("Padlock", [rect((int(90 * k), int(110 * k)), pos)], [
+        node("Shackle", [rect((int(62 * k), int(70 * k)), (0, int(26 * k))),
+                         image([0, 0, 0, 0], "circle", outline="#E8E4D8", width=int(12 * k), raycast=False)]),
+        node("Body", [rect((int(90 * k), int(66 * k)), (0, int(-18 * k))), image("#E8E4D8", "rounded", int(12 * k), raycast=False)], [
+            node("Hole", [rect((int(16 * k), int(26 * k)), (0, 0)), image(NAVY, "rounded", int(8 * k), raycast=False)])]),
+    ])
+
+
 def daily_cell(day):
     """One day of the five: what it pays, its state marks and its claim button."""
     rewards = {1: ("500", None), 2: ("DOLL", "Icons/dolliconsRuvo/Wirior"), 3: ("2 LEVELS", "Icons/LevelIconsRuvo/Castle"),
@@ -32,7 +43,7 @@ def daily_cell(day):
             label("Mark", "\u2714", 120, (0, 0), (0, 30), anchor="stretch"),
             label("Text", "CLAIMED", 40, (0, 60), (0, -150), key="CLAIMED")], active=False),
         node("Lock", [rect((0, 0), anchor="stretch"), image([0.08, 0.1, 0.16, 0.55], "rounded", 30, raycast=False)], [
-            label("Mark", "\U0001F512", 90, (0, 0), (0, 30), anchor="stretch", shadow=False)]),
+            padlock((0, 40))]),
         node("GreenDot", [rect((40, 40), (-18, -18), "top-right"), image(GREEN, "circle", outline="#2E7D32", width=4,
                                                                           raycast=False)], active=False),
         node("RedDot", [rect((40, 40), (-18, -18), "top-right"), image(RED, "circle", outline="#9E2F29", width=4,
@@ -121,7 +132,7 @@ def spin_screen():
         caption = str(s["coins"]) if s["coins"] > 0 else "\u2716"
         markers.append(node(f"Marker{i}", [rect((220, 90), (round(x, 2), round(y, 2)))] +
                             text(caption, 64 if s["coins"] > 0 else 80, "#FFFFFF"), angle=-centre))
-    wheel = node("Wheel", [rect((2 * radius, 2 * radius), (0, -40)), {"type": "AudioSource", "clip": "Sounds/wheel_spin", "loop": True, "volume": 0.5},
+    wheel = node("Wheel", [rect((2 * radius, 2 * radius), (-120, -40)), {"type": "AudioSource", "clip": "Sounds/wheel_spin", "loop": True, "volume": 0.5},
                            image("#FFFFFF", "circle", outline="#1D2230", width=14, shadow=True, raycast=False)],
                  pieces + markers + [node("Hub", [rect((130, 130)), image(CREAM, "circle", outline=NAVY, width=10,
                                                                            raycast=False)])])
@@ -130,12 +141,12 @@ def spin_screen():
               "videoSpin": "Buttons/VideoSpin", "bg": "Black", "panelGift": "PanelGift",
               "coinGift": "PanelGift/Amount", "buttonGetGift": "PanelGift/Take", "sound": "Wheel",
               "tickSound": "Sounds/wheel_tick", "winSound": "Sounds/prize_win"}
-    return node("SpinScreen", canvas(200) + [{"type": "CanvasGroup"}, screen], [
+    return node("SpinScreen", canvas(90) + [{"type": "CanvasGroup"}, screen], [
         node("Sky", [rect((0, 0), anchor="stretch"), image("#8EC9EC")]),
         label("Title", "LUCKY WHEEL", 96, (1200, 130), (0, -80), anchor="top", key="LUCKY WHEEL"),
-        node("Glow", [rect((2 * radius + 90, 2 * radius + 90), (0, -40)), image([1, 1, 1, 0.35], "circle", raycast=False)]),
+        node("Glow", [rect((2 * radius + 90, 2 * radius + 90), (-120, -40)), image([1, 1, 1, 0.35], "circle", raycast=False)]),
         wheel,
-        node("Pointer", [rect((90, 120), (0, radius + 10 - 40))], [
+        node("Pointer", [rect((90, 120), (-120, radius + 10 - 40))], [
             node("Arrow", [rect((0, 0), anchor="stretch")] + text("\u25BC", 120, RED, shadow=True))]),
         node("Buttons", [rect((520, 420), (-90, 0), "right", (1, 0.5))], [
             button("CoinSpin", "SPIN  700", (480, 140), (0, 90), ORANGE, "#B85E12", font=60),
@@ -152,7 +163,7 @@ def spin_screen():
 
 
 TICKET_CELLS = [  # id, look: (colour, glyph, caption)
-    (0, ("#E0524A", "\U0001F525", "FIRE x2")), (1, (GOLD, "\u2605", "5000")), (2, None),
+    (0, ("#E0524A", "\u25B2", "FIRE x2")), (1, (GOLD, "\u2605", "5000")), (2, None),
     (3, ("#3D8FD1", "\u26A1", "THUNDER x2")), (4, (GOLD, "\u2605", "12000")), (5, ("#1D2230", "\u25C9", "HOLE x2")),
     (6, None), (7, (GOLD, "\u2605", "10000"))]
 
@@ -188,7 +199,7 @@ def spin_ticket():
         a = cid * 45  # the cell's local angle on the wheel, counter-clockwise
         x, y = -radius * math.sin(math.radians(a)), radius * math.cos(math.radians(a))
         cells.append(gift_cell(f"Cell{cid}", cid, look, (round(x, 2), round(y, 2)), a, prop=look is None, under="Wheel/"))
-    wheel = node("Wheel", [rect((820, 820), (-260, -50)), {"type": "AudioSource", "clip": "Sounds/wheel_spin", "loop": True,
+    wheel = node("Wheel", [rect((780, 780), (-260, -20)), {"type": "AudioSource", "clip": "Sounds/wheel_spin", "loop": True,
                                                            "volume": 0.5},
                            image("#3D8FD1", "circle", outline="#1D2230", width=14, shadow=True, raycast=False)], [
         node("Ring", [rect((640, 640)), image([1, 1, 1, 0.25], "circle", raycast=False)]),
@@ -198,24 +209,26 @@ def spin_ticket():
     screen = {"type": "SpinTicket", "showBack": True, "wheel": "Wheel",
               "prizePosition": [f"Wheel/Cell{i}" for i in range(8)], "prizeRandom": ["Wheel/Cell2", "Wheel/Cell6"],
               "giftItemFinal": "Final", "coinSpin": "Spin", "currenTicketText": "Tickets/Count",
-              "textPanel": "Info/Text", "textFly": "UI/SpinTicketTextFly", "spinStart": "Wheel/Ring",
+              "textPanel": "Info/Text", "textFly": "UI/SpinTicketTextFly", "spinStart": "Rim",
               "spinEnd": "Pointer/Glow", "sound": "Wheel", "winSound": "Sounds/prize_win"}
-    return node("SpinTicket", canvas(200) + [{"type": "CanvasGroup"}, screen], [
+    return node("SpinTicket", canvas(90) + [{"type": "CanvasGroup"}, screen], [
         node("Sky", [rect((0, 0), anchor="stretch"), image("#2B3A55")]),
         label("Title", "TICKET WHEEL", 92, (1200, 120), (0, -70), anchor="top", key="TICKET WHEEL"),
+        node("Rim", [rect((860, 860), (-260, -20)), image([1, 0.9, 0.4, 0.35], "circle", raycast=False)], active=False),
         wheel,
-        node("Pointer", [rect((120, 120), (-260 + 330, -50 + 330))], [
+        node("Pointer", [rect((120, 120), (-260 + 315, -20 + 315))], [
             node("Glow", [rect((150, 150)), image([1, 0.9, 0.4, 0.5], "circle", raycast=False)], active=False),
             node("Arrow", [rect((0, 0), anchor="stretch")] + text("\u25BC", 110, RED), angle=45)]),
         node("FinalBox", [rect((380, 470), (520, 40)), image([1, 1, 1, 0.12], "rounded", 40, raycast=False)], [
             label("Title", "FINAL GIFT", 48, (360, 70), (0, -40), GOLD, anchor="top", key="FINAL GIFT")]),
         final,
         node("Tickets", [rect((300, 100), (520, -280)), image(ORANGE, "rounded", 50, "#B85E12", 5)], [
-            label("Icon", "\U0001F3AB", 56, (90, 90), (-90, 0), shadow=False),
+            node("Icon", [rect((80, 54), (-85, 0)), image("#FFF4E0", "rounded", 10, "#B85E12", 4, raycast=False)], [
+                label("Mark", "\u2605", 36, (0, 0), anchor="stretch", color=ORANGE, shadow=False)], angle=-12),
             label("Count", "0", 64, (150, 90), (40, 0))]),
         button("Spin", "SPIN", (380, 130), (520, -420), GREEN, "#2E7D32", key="SPIN", font=68),
-        node("Info", [rect((1700, 90), (0, 30), "bottom", (0.5, 0))], [
-            label("Text", "", 38, (0, 0), anchor="stretch", color="#FFFFFF")]),
+        node("Info", [rect((1300, 70), (-290, 12), "bottom", (0.5, 0))], [
+            label("Text", "", 26, (0, 0), anchor="stretch", color="#FFFFFF")]),
     ])
 
 
