@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/audio_source.h"
+#include "audio/clip_loader.h"
 #include "core/app.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
@@ -31,6 +33,7 @@ void DailyRewardScreen::load(const nlohmann::json& f, engine::LoadContext& ctx) 
   engine::refs::ResolveComponent(f, "sliderProgress", ctx, sliderProgress);
   engine::refs::ResolveComponent(f, "backButton", ctx, backButton);
   engine::refs::ResolveComponent(f, "watchADSButton", ctx, watchADSButton);
+  audio::readClip(f, "claimSound", engine().resources(), claimSound);
 }
 
 bool DailyRewardScreen::Doublable(int day) { return day == 1 || day == 3 || day == 4; }
@@ -74,6 +77,8 @@ void DailyRewardScreen::OnClickClaimButton(int index) {
   if (!m || !m->ClaimReward(index + 1)) return;
   GiveReward(index + 1);
   UpdateAllRewardUI();
+  if (claimSound && App::UserData().Sound().Value())
+    if (auto* source = gameObject().getComponent<audio::AudioSource>()) source->playOneShot(claimSound);
 }
 
 void DailyRewardScreen::GiveReward(int day) {

@@ -8,8 +8,11 @@
 // when the panel started; a claim does not move it.
 //
 // Template fields (paths): "buttonClaims", "claimed", "redDot", "greenDot", "iconLock" (lists of
-// five), "sliderProgress", "backButton", "watchADSButton".
+// five), "sliderProgress", "backButton", "watchADSButton", "claimSound" (a clip, played through
+// the panel's sound source when sound is on).
 #include <vector>
+
+#include "audio/audio_clip.h"
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -37,6 +40,7 @@ class DailyRewardScreen : public engine::Component {
   engine::Handle<ui::Button> backButton, watchADSButton;
   int dayReward = -1;
   engine::Handle<DailyRewardManager> rewardManager;
+  audio::ClipRef claimSound;
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
   void start() override;

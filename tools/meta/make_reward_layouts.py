@@ -57,8 +57,9 @@ def daily_reward():
     cell_paths = lambda part: [f"Panel/Days/Day{d}/{part}" for d in range(1, 6)]  # noqa: E731
     screen = {"type": "DailyRewardScreen", "buttonClaims": cell_paths("Claim"), "claimed": cell_paths("Claimed"),
               "redDot": cell_paths("RedDot"), "greenDot": cell_paths("GreenDot"), "iconLock": cell_paths("Lock"),
-              "sliderProgress": "Panel/Progress", "backButton": "Panel/Close", "watchADSButton": "Panel/Double"}
-    return node("DailyReward", canvas(300) + [screen], [
+              "sliderProgress": "Panel/Progress", "backButton": "Panel/Close", "watchADSButton": "Panel/Double",
+              "claimSound": "Sounds/reward_claim"}
+    return node("DailyReward", canvas(300) + [screen, {"type": "AudioSource"}], [
         node("Manager", [{"type": "DailyRewardManager", "dollRewardName": "Wirior", "vehicleRewardName": "Drone"}]),
         dim(),
         node("Panel", [rect((1560, 820)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
