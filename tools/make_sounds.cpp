@@ -757,6 +757,58 @@ Buf runMusic(Noise& n) {
   return b;
 }
 
+// ---- the reward screens ----------------------------------------------------------------------
+
+// The prize wheel turning: a soft airy whirr with a gentle flutter; 1 s closes the cycles.
+Buf wheelSpin(Noise& n) {
+  Buf b = silence(1.0f);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = n.pink();
+  Svf band;
+  process(b, true, [&](int i, float x) {
+    float t = timeOf(i);
+    float flutter = 0.75f + 0.25f * std::sin(kTwoPi * 8.0f * t);
+    return band.bp(x, 700.0f + 120.0f * std::sin(kTwoPi * 2.0f * t), 2.0f) * 1.6f * flutter;
+  });
+  return b;
+}
+
+// A sector edge passing the pointer: a short woody clack.
+Buf wheelTick(Noise& n) {
+  Buf b = silence(0.05f);
+  Osc o;
+  Svf f;
+  for (size_t i = 0; i < b.size(); ++i) {
+    float t = timeOf(static_cast<int>(i));
+    b[i] = o.tri(1250.0f) * decay(t, 0.006f) + 0.6f * f.bp(n.white(), 2200.0f, 3.0f) * decay(t, 0.002f);
+  }
+  return b;
+}
+
+// A prize won: a rising bell run over a bright chord.
+Buf prizeWin(Noise& n) {
+  std::vector<Note> notes;
+  const float run[] = {79, 83, 86, 91};
+  for (int i = 0; i < 4; ++i) notes.push_back({i * 0.25f, 0.3f, run[i], Instrument::Bell, 0.55f});
+  chord(notes, 1.0f, 1.5f, {67, 71, 74, 79}, Instrument::Brass, 0.5f);
+  Buf b = renderSequence(notes, 240.0f, 3.0f, false, n, 0.8f);
+  reverb(b, 0.3f, 1.0f, false);
+  return b;
+}
+
+// A daily reward or a gift claimed: two coin chimes a fifth apart.
+Buf rewardClaim(Noise&) {
+  Buf b = silence(0.6f);
+  Osc o, h;
+  for (size_t i = 0; i < b.size(); ++i) {
+    float t = timeOf(static_cast<int>(i));
+    float second = t < 0.09f ? 0.0f : decay(t - 0.09f, 0.16f);
+    float first = t < 0.09f ? 1.0f : 0.0f;
+    b[i] = (first * o.sine(midiHz(84)) + second * (o.sine(midiHz(91)) + 0.3f * h.sine(midiHz(103)))) *
+           hull(t, 0.002f, 0.02f, 0.6f);
+  }
+  return b;
+}
+
 // ---- the clip table --------------------------------------------------------------------------
 
 struct Recipe {
@@ -822,6 +874,10 @@ std::vector<Recipe> recipes() {
       {"spell_black_hole", true, 0.7f, blackHoleLoop},
       {"music_menu", true, 0.7f, menuMusic},
       {"music_run", true, 0.7f, runMusic},
+      {"wheel_spin", true, 0.45f, wheelSpin},
+      {"wheel_tick", false, 0.5f, wheelTick},
+      {"prize_win", false, 0.8f, prizeWin},
+      {"reward_claim", false, 0.6f, rewardClaim},
   };
   const float soft[] = {95, 115, 80}, hard[] = {70, 58, 85};
   for (int i = 0; i < 3; ++i) {

@@ -29,6 +29,7 @@ void RegisterGameplayComponents(engine::Engine& engine);
 void RegisterRunComponents(engine::Engine& engine);
 void RegisterEditorComponents(engine::Engine& engine);
 void RegisterReplayComponents(engine::Engine& engine);
+void RegisterRewardScreensComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -47,6 +48,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterRunComponents(engine);
   RegisterEditorComponents(engine);
   RegisterReplayComponents(engine);
+  RegisterRewardScreensComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {

@@ -89,4 +89,21 @@ void ResolveComponent(const nlohmann::json& fields, std::string_view key, LoadCo
   ctx.later([&ctx, &out, path, owner = fmt::format("Template field \"{}\"", key)] { Into(ctx, owner, path, out); });
 }
 
+// The field `key` as a list of paths to objects with the component T, resolved later, in order;
+// those that lead nowhere or lack T are left out (and logged).
+template <class T>
+void ResolveComponents(const nlohmann::json& fields, std::string_view key, LoadContext& ctx, std::vector<Handle<T>>& out) {
+  std::vector<std::string> paths;
+  read(fields, key, paths);
+  if (paths.empty()) return;
+  ctx.later([&ctx, &out, paths, owner = fmt::format("Template field \"{}\"", key)] {
+    out.clear();
+    for (const std::string& p : paths) {
+      Handle<T> h;
+      Into(ctx, owner, p, h);
+      if (h) out.push_back(h);
+    }
+  });
+}
+
 }  // namespace engine::refs

@@ -149,6 +149,10 @@ void Store::set(std::string_view key, Entry value) {
 }
 
 bool Store::flush() {
+  if (holds_ > 0) {
+    flushDue_ = true;
+    return true;
+  }
   if (!dirty_ || batching_) return true;
   if (!writable_) return false;  // logged once, at the start
   ++writeCount_;
@@ -179,6 +183,13 @@ bool Store::Batch::commit() {
   }
   open_ = false;
   return true;
+}
+
+bool Store::releaseFlushes() {
+  if (holds_ > 0) --holds_;
+  if (holds_ > 0 || !flushDue_) return true;
+  flushDue_ = false;
+  return flush();
 }
 
 }  // namespace prefs

@@ -56,6 +56,7 @@ class Store {
 
   // Writes every entry to the file when something changed since the last flush. False when the
   // write failed (logged by the writer); the entries stay in memory for the next try.
+  // While flushes are held (see FlushTogether) a flush only marks itself due.
   bool flush();
   // True while memory holds changes the file does not.
   bool dirty() const { return dirty_; }
@@ -84,17 +85,37 @@ class Store {
     bool open_ = true;
   };
 
+  // Holds flushes until the matching release, which makes the one flush that was due, so
+  // several changes reach the disk in one write or not at all. Holds nest.
+  void holdFlushes() { ++holds_; }
+  bool releaseFlushes();
+
  private:
   void load();
   void set(std::string_view key, Entry value);
   template <class T> const T* find(std::string_view key) const;
 
   std::filesystem::path file_;
+  int holds_ = 0;
+  bool flushDue_ = false;
   Entries entries_;
   bool dirty_ = false;
   bool writable_ = true;
   bool batching_ = false;
   int writeCount_ = 0;
+};
+
+// Changes made in this scope reach the disk together, with one flush when it ends:
+//   { prefs::FlushTogether together(prefs::store()); coins.SetAndSave(...); SetAndSaveFlag(...); }
+class FlushTogether {
+ public:
+  explicit FlushTogether(Store& store) : store_(store) { store_.holdFlushes(); }
+  ~FlushTogether() { store_.releaseFlushes(); }
+  FlushTogether(const FlushTogether&) = delete;
+  FlushTogether& operator=(const FlushTogether&) = delete;
+
+ private:
+  Store& store_;
 };
 
 }  // namespace prefs

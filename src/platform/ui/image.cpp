@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <fstream>
+
+#include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -167,6 +171,38 @@ const render::Texture* Image::pictureTexture(DrawContext& ctx) {
     pictureOk_ = static_cast<bool>(*picture_);
   }
   return pictureOk_ ? picture_.get() : nullptr;
+}
+
+namespace {
+
+// Width and height from a PNG's header chunk; zeros when the file is no PNG.
+engine::Vec2 pngSize(const std::filesystem::path& path) {
+  std::array<unsigned char, 24> head{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return {};
+  static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin())) return {};
+  auto be32 = [&](int at) {
+    return static_cast<float>((uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) |
+                              uint32_t{head[at + 3]});
+  };
+  return {be32(16), be32(20)};
+}
+
+}  // namespace
+
+bool Image::setSpriteAtNativeSize(const std::string& name) {
+  std::optional<std::filesystem::path> file = engine().resources().find(name, ".png");
+  engine::Vec2 size = file ? pngSize(*file) : engine::Vec2{};
+  if (size.x <= 0 || size.y <= 0) {
+    sprite.clear();
+    engine::log::warnOnce("native-sprite:" + name, fmt::format("Image: no picture \"{}\"; none shown", name));
+    return false;
+  }
+  sprite = name;
+  spriteSize_ = size;
+  if (RectTransform* rt = rectTransform()) rt->setSize(size);
+  return true;
 }
 
 void Image::draw(DrawContext& ctx, const DrawItem& item) {

@@ -45,6 +45,9 @@ class Image : public Graphic {
   std::vector<engine::Vec2> contour() const;
   // Sets the rectangle's size to the sprite's pixel size (native size); false without it.
   bool setNativeSize(DrawContext* ctx = nullptr);
+  // Shows the PNG `name` ("Folder/Name", found without regard to case) at its pixel size, read
+  // from the file's header; false (sprite cleared, logged once) when there is no such picture.
+  bool setSpriteAtNativeSize(const std::string& name);
   // Native size remembered from the last draw of the sprite (0, 0 before).
   engine::Vec2 spriteSize() const { return spriteSize_; }
 

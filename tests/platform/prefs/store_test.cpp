@@ -102,6 +102,31 @@ TEST_F(StoreTest, NothingReachesTheDiskBeforeAFlush) {
   EXPECT_EQ(prefs::Store(file()).getInt("Coins"), 5);
 }
 
+TEST_F(StoreTest, ChangesFlushedTogetherReachTheDiskInOneWriteAtTheEnd) {
+  prefs::Store s(file());
+  s.setInt("Coins", 700);
+  s.setInt("Ticket", 1);
+  ASSERT_TRUE(s.flush());
+  {
+    prefs::FlushTogether outer(s);
+    s.setInt("Coins", 0);
+    EXPECT_TRUE(s.flush());
+    {
+      prefs::FlushTogether inner(s);
+      s.setInt("Ticket", 0);
+      s.flush();
+    }
+    // A process killed here loses both changes, never one of them.
+    prefs::Store killed(file());
+    EXPECT_EQ(killed.getInt("Coins"), 700);
+    EXPECT_EQ(killed.getInt("Ticket"), 1);
+  }
+  prefs::Store reopened(file());
+  EXPECT_EQ(reopened.getInt("Coins"), 0);
+  EXPECT_EQ(reopened.getInt("Ticket"), 0);
+  EXPECT_FALSE(s.dirty());
+}
+
 TEST_F(StoreTest, AFlushWithoutChangesDoesNotWrite) {
   prefs::Store s(file());
   s.setInt("Coins", 5);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "tween/transform_tweens.h"
 #include "tween_fixture.h"
 
 namespace tween_test {
@@ -347,6 +348,24 @@ TEST_F(TweenTest, WithoutAManagerTweensDoNothing) {
   EXPECT_FALSE(t.isActive());
   t.setEase(Ease::Linear).setDelay(1).kill();  // a dead handle ignores everything
   EXPECT_TRUE(log.contains("no tween manager"));
+}
+
+}  // namespace
+}  // namespace tween_test
+
+namespace tween_test {
+namespace {
+
+// A wheel spun by several whole turns: the angle runs straight to the absolute end, through
+// every turn, instead of the short way round.
+TEST_F(TweenTest, ARotationRunsPastWholeTurnsToItsAbsoluteAngle) {
+  engine::GameObject& wheel = engine.createObject("Wheel");
+  wheel.transform().setLocalAngle(-45);
+  tween::rotateLocal(wheel.transform(), 5 * 360 - 90 - 45, 1.0f).setEase(tween::Ease::Linear);
+  frames(4);
+  EXPECT_FLOAT_EQ(wheel.transform().localAngle(), (-45 + 1665) / 2.0f);
+  frames(4);
+  EXPECT_FLOAT_EQ(wheel.transform().localAngle(), 1665);
 }
 
 }  // namespace

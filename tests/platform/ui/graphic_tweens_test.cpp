@@ -5,6 +5,7 @@
 #include "tween/tweens.h"
 #include "ui/graphic_tweens.h"
 #include "ui/image.h"
+#include "ui/rect_transform.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -33,6 +34,35 @@ TEST_F(GraphicTweensTest, RunsLinearlyFromTheStartColour) {
   frames(4);
   EXPECT_FLOAT_EQ(img.color.r, 1.0f);
   EXPECT_FLOAT_EQ(img.color.a, 1.0f);
+}
+
+TEST_F(GraphicTweensTest, AnEndlessPingPongLoopFlickersBetweenTheTwoColours) {
+  ui::Image& img = image({1, 1, 1, 1});
+  tween::Tween t = ui::colorTo(img, {0, 0, 0, 1}, 0.25f).setLoops(-1, tween::LoopKind::PingPong);
+  struct Sample {
+    int frames;
+    float r;
+  } samples[] = {{2, 0}, {2, 1}, {1, 0.5f}, {1, 0}, {15, 0.5f}};
+  for (const Sample& s : samples) {
+    frames(s.frames);
+    EXPECT_FLOAT_EQ(img.color.r, s.r) << "after " << s.frames;
+  }
+  EXPECT_TRUE(t.isActive());
+  t.kill();
+  frames(3);
+  EXPECT_FLOAT_EQ(img.color.r, 0.5f) << "a killed flicker stays where it was";
+}
+
+TEST_F(GraphicTweensTest, ASpriteByPathTakesItsPixelSize) {
+  engine::GameObject* g = make(R"({"name": "Icon", "components": [{"type": "RectTransform", "size": [10, 10]}, {"type": "Image"}]})");
+  auto* img = g->getComponent<ui::Image>();
+  // The engine's resources are the game's here: a picture found without regard to case.
+  ASSERT_TRUE(img->setSpriteAtNativeSize("icons/VEHICLEICONSRUVO/drone"));
+  EXPECT_EQ(img->sprite, "icons/VEHICLEICONSRUVO/drone");
+  EXPECT_GT(img->spriteSize().x, 10);
+  EXPECT_EQ(ui::rectOf(*g)->rect().w, img->spriteSize().x);
+  EXPECT_FALSE(img->setSpriteAtNativeSize("Icons/VehicleIconsRuvo/NoSuchThing"));
+  EXPECT_TRUE(img->sprite.empty());
 }
 
 TEST_F(GraphicTweensTest, ALaterTweenOnTheSameGraphicReplacesTheFirst) {
