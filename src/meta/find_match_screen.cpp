@@ -50,8 +50,12 @@ void FindMatchScreen::onDisable() {
 }
 
 void FindMatchScreen::update() {
-  if (engine::GameObject* g = _spineLoading.get(); g && g->activeInHierarchy())
-    g->transform().setAngle(g->transform().angle() + find_match_tuning::kSpinDegreesPerSecond * engine().time().unscaledDeltaTime);
+  engine::GameObject* spinner = _spineLoading.get();
+  if (!spinner || !spinner->activeInHierarchy()) return;
+  // Its "Ring" turns (the spinner itself when it has none), so a caption beside it stays upright.
+  engine::GameObject* ring = spinner->find("Ring");
+  engine::Transform& t = (ring ? *ring : *spinner).transform();
+  t.setLocalAngle(t.localAngle() + find_match_tuning::kSpinDegreesPerSecond * engine().time().unscaledDeltaTime);
 }
 
 void FindMatchScreen::onDestroy() {
