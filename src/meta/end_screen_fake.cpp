@@ -1,6 +1,9 @@
 #include "meta/end_screen_fake.h"
 
 #include <fmt/format.h>
+
+#include <array>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "core/game_data.h"
@@ -53,20 +56,20 @@ void EndScreenFake::EndGame() {
   };
   const std::string player = GameData::nameDoll.Get();
   put(nameP1, player.empty() ? Sl::GetValue("No Name") : player);
-  put(totalScoreP1, Format(game->GetTotalScoreDoll()));
-  put(damageScoreP1, Format(game->GetDamageScoreDoll()));
-  put(airTimeScoreP1, Format(game->GetAirTimeScoreDoll()));
-  put(flipScoreP1, Format(game->GetFlipScoreDoll()));
-  put(boneBreakingP1, Format(game->GetBoneBreakingDoll()));
-  put(vehicleBreakingP1, Format(game->GetVehicleBreakingDoll()));
-
   put(nameP2, GameData::nameDollFake);
-  put(totalScoreP2, Format(game->GetTotalScoreDollFake()));
-  put(damageScoreP2, Format(game->GetDamageScoreDollFake()));
-  put(airTimeScoreP2, Format(game->GetAirTimeScoreDollFake()));
-  put(flipScoreP2, Format(game->GetFlipScoreDollFake()));
-  put(boneBreakingP2, Format(game->GetBoneBreakingDollFake()));
-  put(vehicleBreakingP2, Format(game->GetVehicleBreakingDollFake()));
+  // Per row: the player's cell and value, then the opponent's.
+  const std::array<std::tuple<engine::Handle<ui::Text>*, float, engine::Handle<ui::Text>*, float>, 6> rows{{
+      {&totalScoreP1, game->GetTotalScoreDoll(), &totalScoreP2, game->GetTotalScoreDollFake()},
+      {&damageScoreP1, game->GetDamageScoreDoll(), &damageScoreP2, game->GetDamageScoreDollFake()},
+      {&airTimeScoreP1, game->GetAirTimeScoreDoll(), &airTimeScoreP2, game->GetAirTimeScoreDollFake()},
+      {&flipScoreP1, game->GetFlipScoreDoll(), &flipScoreP2, game->GetFlipScoreDollFake()},
+      {&boneBreakingP1, game->GetBoneBreakingDoll(), &boneBreakingP2, game->GetBoneBreakingDollFake()},
+      {&vehicleBreakingP1, game->GetVehicleBreakingDoll(), &vehicleBreakingP2, game->GetVehicleBreakingDollFake()},
+  }};
+  for (const auto& [p1, v1, p2, v2] : rows) {
+    put(*p1, Format(v1));
+    put(*p2, Format(v2));
+  }
 
   const bool playerWins = game->GetTotalScoreDoll() > game->GetTotalScoreDollFake();
   if (engine::GameObject* g = winlabelP1.get()) g->setActive(playerWins);
