@@ -59,7 +59,8 @@ void Doll::StepMovement(engine::Vec2 v) {
   } else if (speed >= doll_tuning::kMoveSpeed && _sleep) {
     _sleep = false;
     MoveStart.emit();
-    if (!MoveStart.empty()) isStartDismount = true;
+    // In the simulated match the opponent's doll has no listener, yet its rests must count.
+    if (!MoveStart.empty() || GameData::mode == GameMode::OnlineFake) isStartDismount = true;
   }
 }
 

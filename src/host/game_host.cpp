@@ -30,6 +30,7 @@ void RegisterRunComponents(engine::Engine& engine);
 void RegisterEditorComponents(engine::Engine& engine);
 void RegisterReplayComponents(engine::Engine& engine);
 void RegisterRewardScreensComponents(engine::Engine& engine);
+void RegisterMatchComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -49,6 +50,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterEditorComponents(engine);
   RegisterReplayComponents(engine);
   RegisterRewardScreensComponents(engine);
+  RegisterMatchComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {

@@ -110,6 +110,12 @@ void Game::ResolveSceneReferences() {
   sceneRef(e, r, "ticketButtonLater", _ticketButtonLater);
   sceneRef(e, r, "changeCharacterButton", _changeCharacterButton);
   sceneRef(e, r, "changeCharacterFakeButton", _changeCharacterFakeButton);
+  for (auto [key, ref] : {std::pair{"scoreMainCharacter", &_scoreMainCharacter}, std::pair{"scoreNPCCharacter", &_scoreNPCCharacter},
+                          std::pair{"iconPlayer", &_iconPlayer}, std::pair{"endScreenFake", &_endScreenFake}})
+    sceneRef(e, r, key, *ref);
+  for (auto [key, ref] : {std::pair{"scoreP1", &_scoreP1}, std::pair{"scoreP2", &_scoreP2}, std::pair{"nameP1", &_nameP1},
+                          std::pair{"nameP2", &_nameP2}})
+    sceneRef(e, r, key, *ref);
   // The coin counter of the HUD is the wallet's, unless the scene gives its own.
   if (!_coinsText)
     if (GuiShop* shop = GuiShop::instance.get()) _coinsText = shop->_coinsText;
@@ -151,6 +157,7 @@ void Game::onDestroy() {
   App::UserData().GoalValue().Revert();
   UnwireControls();
   UnsubscribeDoll();
+  RemoveFakeMode();
   // Played time: whole real seconds since the last credit.
   double now = engine().time().unscaledTime;
   double elapsed = std::trunc(now - _lastTime);

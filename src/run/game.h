@@ -28,7 +28,8 @@
 // "endScreen", "goalPanel", "coinsText" (the wallet's counter when absent), "newVehiclesIndicator", "newPropsIndicator",
 // "newCharsIndicator", "white", "floor", "backGenerator", "rateScreen", "rateNow", "rateLater",
 // "ticketScreen", "ticketButtonWatchAd", "ticketButtonLater", "changeCharacterButton",
-// "changeCharacterFakeButton"; "fireworksSound" (a clip name such as "Sounds/firework_pop_1").
+// "changeCharacterFakeButton", and for the simulated match "scoreMainCharacter", "scoreNPCCharacter",
+// "scoreP1", "scoreP2", "nameP1", "nameP2", "iconPlayer", "endScreenFake"; "fireworksSound" (a clip name such as "Sounds/firework_pop_1").
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -216,6 +217,30 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   bool IsCountingDown() const;
   const std::vector<engine::Handle<engine::GameObject>>& Props() const { return _props; }
 
+  // The simulated match (game_online_fake.cpp): the opponent's doll and vehicle, each side's
+  // scores as the result table reads them, and the end check the dolls start while they rest.
+  ::Doll* DollFake() const override;
+  ::Vehicle* VehicleFake() const override;
+  engine::Routine EndFakeMode() override;
+  float GetDamageScoreDoll() const;
+  float GetDamageScoreDollFake() const;
+  float GetAirTimeScoreDoll() const;
+  float GetAirTimeScoreDollFake() const;
+  float GetFlipScoreDoll() const;
+  float GetFlipScoreDollFake() const;
+  float GetBoneBreakingDoll() const;
+  float GetBoneBreakingDollFake() const;
+  float GetVehicleBreakingDoll() const;
+  float GetVehicleBreakingDollFake() const;
+  float GetTotalScoreDoll() const;
+  float GetTotalScoreDollFake() const;
+  void OnChangeScoreGameDoll(float score);
+  void OnChangeScoreGameDollFake(float score);
+  bool isStartSimulateFakeDoll = false;
+  float totalScoreDoll = 0;
+  float totalScoreDollFake = 0;
+  bool IsEndFakeMode = false;
+
  private:
   friend class GameTestAccess;
 
@@ -266,6 +291,12 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   void Complete();
   void WriteStatistics();
   engine::Routine Fireworks();
+  // game_online_fake.cpp
+  ::Level* LoadLevelRandom();
+  void SetUpFakeModeSecondFrame();
+  void HookDollScore(::Doll& doll);
+  engine::Routine StartSimulateFakeDoll();
+  void RemoveFakeMode();
   void RateNow();
   void RateLater();
   void TicketWatchAd();
@@ -298,6 +329,8 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   engine::Handle<engine::GameObject> _ticketScreen;
   engine::Handle<MyButton> _ticketButtonWatchAd, _ticketButtonLater;
   engine::Handle<engine::GameObject> _changeCharacterButton, _changeCharacterFakeButton;
+  engine::Handle<engine::GameObject> _scoreMainCharacter, _scoreNPCCharacter, _iconPlayer, _endScreenFake;
+  engine::Handle<ui::Text> _scoreP1, _scoreP2, _nameP1, _nameP2;
 
   // The run.
   engine::Handle<::Doll> _doll;
@@ -315,6 +348,10 @@ class Game : public engine::Component, public GameHooks, public ReplayEventSink 
   bool _dollResting = false;
   float _pauseTimeScale = 1;
   engine::RoutineHandle _countdown;
+  // The simulated match's opponent and its start.
+  engine::Handle<::Doll> _dollFake;
+  engine::Handle<::Vehicle> _vehicleFake;
+  engine::RoutineHandle _startFakeDoll;
   engine::Color _tipColor{1, 1, 1, 1};
   bool _tipColorKept = false;
 

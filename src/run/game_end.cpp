@@ -85,6 +85,11 @@ void Game::DollOnMoveEnd() {
 
 void Game::DollOnMoveStart() {
   _dollResting = false;
+  if (GameData::mode == GameMode::OnlineFake && !isStartSimulateFakeDoll) {
+    // The opponent sets off a while after the player's doll first moves; a new start waits anew.
+    stopRoutine(_startFakeDoll);
+    _startFakeDoll = startRoutine(StartSimulateFakeDoll());
+  }
   if (_completed) return;
   stopRoutine(_countdown);
   _countdown = {};

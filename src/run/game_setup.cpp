@@ -60,6 +60,7 @@ engine::Routine Game::SetUp() {
   co_await engine::wait::EndOfFrame{};
   SlideInHud();
   ShowRunInfo();
+  if (GameData::mode == GameMode::OnlineFake) SetUpFakeModeSecondFrame();
 }
 
 void Game::WireOffers() {
@@ -173,13 +174,13 @@ void Game::ReadyControls() {
 void Game::BuildLevel() {
   const auto& custom = App::CustomLevel();
   ::Level* level = nullptr;
-  if (custom && GameData::mode != GameMode::OnlineFake) {
+  if (GameData::mode == GameMode::OnlineFake) {
+    level = LoadLevelRandom();
+  } else if (custom) {
     if (engine::GameObject* floor = _floor.get()) level = game_links::LoadCustomLevel(*custom, *floor);
     else engine::log::error("Game: the scene has no floor for the custom level");
     SetShown(_backGenerator, true);
   } else {
-    // The simulated match's random level and opponent are the match's own; until it is built the
-    // match plays the chosen level.
     level = engine().findComponent<::Level>();
     if (!level) {
       engine::GameObject* g = engine().instantiate("LevelsRenew/" + App::CurrentLevelName());
@@ -188,10 +189,11 @@ void Game::BuildLevel() {
     }
     if (level) level->SetPropPlaceholdersVisibility(false);
   }
-  if (GameData::mode != GameMode::OnlineFake) {
-    SetShown(_changeCharacterButton, false);
-    SetShown(_changeCharacterFakeButton, false);
-  }
+  // The match's HUD (camera buttons, score boxes, the player's icon) shows only in the match.
+  const bool match = GameData::mode == GameMode::OnlineFake;
+  for (auto* h : {&_changeCharacterButton, &_changeCharacterFakeButton, &_scoreMainCharacter, &_scoreNPCCharacter, &_iconPlayer})
+    SetShown(*h, match);
+  SetShown(_endScreenFake, false);
   _level = level;
   render::Camera* camera = _cameraFollow ? _cameraFollow->Camera() : nullptr;
   if (level) level->gameObject().setParent(&gameObject(), true);
@@ -237,6 +239,7 @@ void Game::SubscribeDoll(::Doll& doll) {
   _moveStartToken = doll.MoveStart.add([this] { DollOnMoveStart(); });
   _moveEndToken = doll.MoveEnd.add([this] { DollOnMoveEnd(); });
   _breakHoldersToken = doll.BreakHolders.add([this] { DollOnBreakHolders(); });
+  if (GameData::mode == GameMode::OnlineFake) HookDollScore(doll);
 }
 
 void Game::UnsubscribeDoll() {
@@ -244,6 +247,7 @@ void Game::UnsubscribeDoll() {
     d->MoveStart.remove(_moveStartToken);
     d->MoveEnd.remove(_moveEndToken);
     d->BreakHolders.remove(_breakHoldersToken);
+    d->OnActionTotalScore = nullptr;
   }
   _subscribedDoll.reset();
 }
