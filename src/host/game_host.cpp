@@ -28,6 +28,7 @@ void RegisterHazardsComponents(engine::Engine& engine);
 void RegisterGameplayComponents(engine::Engine& engine);
 void RegisterRunComponents(engine::Engine& engine);
 void RegisterEditorComponents(engine::Engine& engine);
+void RegisterMetaRewardsComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -45,6 +46,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterGameplayComponents(engine);
   RegisterRunComponents(engine);
   RegisterEditorComponents(engine);
+  RegisterMetaRewardsComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {
