@@ -19,13 +19,15 @@ void ArchievementRow::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
   std::string archivement = path("archivement"), complete = path("complete"), coinText = path("coin"),
               button = path("buttonGet"), cover = path("claimOff");
+  // Paths below the row itself, so the screen can hold seven of one design.
   ctx.later([=, this, &ctx] {
-    const engine::refs::Resolver resolveInto(ctx, "Achievement row");
-    resolveInto(archivement, _archivement);
-    resolveInto(complete, _complete);
-    resolveInto(coinText, _coin);
-    resolveInto(button, _buttonGet);
-    claimOff = engine::refs::Find(ctx, cover);
+    constexpr const char* kOwner = "Achievement row";
+    const engine::GameObject* self = &gameObject();
+    engine::refs::Into(ctx, kOwner, archivement, _archivement, self);
+    engine::refs::Into(ctx, kOwner, complete, _complete, self);
+    engine::refs::Into(ctx, kOwner, coinText, _coin, self);
+    engine::refs::Into(ctx, kOwner, button, _buttonGet, self);
+    claimOff = engine::refs::Find(ctx, cover, self);
   });
 }
 
@@ -67,10 +69,10 @@ void ArchievementRow::ClickClaim() {
   if (!claim) return;
   const int paid = coin;
   ShowClaimable(false);
-  // The reset is stored first; the payment's flush then carries both.
-  OnClickClaim.emit(id);
-  window_wallet::AddCoins(paid);
   if (ui::Text* t = _archivement.get()) t->setText(s1 + std::to_string(targetNext) + s2);
   if (ui::Text* t = _complete.get()) t->setText("0\\" + std::to_string(targetNext));
   if (ui::Text* t = _coin.get()) t->setText(std::to_string(coinNext));
+  // The reset is stored before the coins; the payment's flush then carries both.
+  OnClickClaim.emit(id);
+  window_wallet::AddCoins(paid);
 }

@@ -5,7 +5,7 @@
 // shown, whose handler lowers the counter and moves the tier on, and only then pays the coins
 // (each payment flushes the store), so the claim is gone from the store before the coins land.
 //
-// Made from "UI/ArchievementRow". Template fields (paths below the row's root): "archivement",
+// Part of "UI/ArchivementScreen". Template fields (paths below the row's own object): "archivement",
 // "complete", "coin" (texts), "buttonGet" (button), "claimOff" (the cover over the button when
 // nothing can be claimed).
 #include <string>

@@ -172,7 +172,7 @@ TEST_F(AchievementsTest, ShowingTheScreenAgainRefreshesTheRowsAndTheBackButtonHi
   screen->gameObject().setActive(true);
   EXPECT_TRUE(row.claim);
   EXPECT_EQ(text(row._complete).substr(0, 8), "1000000\\");
-  ASSERT_TRUE(driver().click("ArchivementScreen/Panel/Header/Back"));
+  ASSERT_TRUE(driver().click(screen->gameObject().name() + "/Panel/Header/Back"));
   EXPECT_FALSE(screen->gameObject().activeSelf());
 }
 

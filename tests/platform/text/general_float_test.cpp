@@ -38,7 +38,8 @@ TEST(GeneralFloat, NotANumberAndInfinitiesHaveWordsAndTheLocaleDoesNotChangeTheP
   EXPECT_EQ(text::generalFloat(-std::numeric_limits<float>::infinity()), "-Infinity");
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string kept = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) {
     EXPECT_EQ(text::generalFloat(2.5f), "2.5");
+  }
   std::setlocale(LC_NUMERIC, kept.c_str());
 }
