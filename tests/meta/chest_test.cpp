@@ -12,6 +12,8 @@
 #include "gameplay/gameplay_layers.h"
 #include "meta/chest_rewart.h"
 #include "meta/coin_reward.h"
+#include "meta/coin_reward_ui.h"
+#include "ui/image.h"
 #include "support/stand_in_run.h"
 
 void RegisterMetaRewardsComponents(engine::Engine& engine);
@@ -163,6 +165,37 @@ TEST_F(ChestTest, ATicketFlightShowsOnlyTheTicket) {
   EXPECT_TRUE(flight->ticket->activeSelf());
   for (auto& c : flight->coins) EXPECT_FALSE(c->activeSelf());
   EXPECT_GT(flight->ticket->transform().localScale().x, 1.5f);  // grows to twice its size
+}
+
+}  // namespace
+
+namespace {
+
+struct InterfaceFlightTest : frontend_test::FrontendTest {
+  InterfaceFlightTest() { RegisterMetaRewardsComponents(engine()); }
+};
+
+TEST_F(InterfaceFlightTest, AnIconFliesToItsCounterOnRealTimeAndIsGoneAfterTwoSeconds) {
+  engine::GameObject* canvas = make(R"({"name": "Screen", "components": [{"type": "Canvas", "match": 0.5}],
+    "children": [{"name": "Counter", "components": [{"type": "RectTransform", "anchor": "top-right", "pivot": [1, 1],
+      "pos": [-40, -40], "size": [120, 120]}]}]})");
+  engine::GameObject* g = engine().instantiate("UI/CoinRewardUI", canvas);
+  ASSERT_NE(g, nullptr);
+  CoinRewardUI* flight = g->getComponent<CoinRewardUI>();
+  ASSERT_NE(flight, nullptr);
+  ASSERT_NE(flight->Icon(), nullptr);
+  engine::Transform& counter = canvas->find("Counter")->transform();
+  engine::Handle<engine::GameObject> icon(&flight->Icon()->gameObject());
+  engine().time().timeScale = 0;  // a paused game: the move still runs, the growth waits
+  flight->CountIcon(counter);
+  driver().seconds(1.5);
+  EXPECT_NEAR(icon->transform().position().x, counter.position().x, 0.5);
+  EXPECT_NEAR(icon->transform().position().y, counter.position().y, 0.5);
+  EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0);
+  for (auto& c : flight->coins) EXPECT_FALSE(c->activeSelf());
+  driver().seconds(0.6);
+  EXPECT_FALSE(icon);
+  engine().time().timeScale = 1;
 }
 
 }  // namespace
