@@ -130,7 +130,7 @@ void RewardScreen::SelectRandomReward() {
   trial_unlocked::TakeBack();
   reward_offer::Catalogues c{App::VehicleNames(), App::DollNames(), App::PropNames(), App::VehiclePrices(),
                              App::DollPrices()};
-  const reward_offer::Offer o = reward_offer::Draw(CurrentReward(), c, Owned, engine().random());
+  const reward_offer::Offer o = reward_offer::Draw(CurrentReward(), c, Owned, random_);
   numberVehicleUnlock = o.ownedVehicles;
   numberDollUnlock = o.ownedDolls;
   numberPropUnlock = o.ownedProps;

@@ -15,12 +15,14 @@
 // Made from "UI/RewardScreen". Template fields (paths below its root): "panelReward",
 // "noThanksButton", "getReward", "labelReward", "labelRewardQuestion", "labelText", "iconReward",
 // "tutPointer" (list of three), "breakBone", "coinImage" (the icons of those offers).
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/game_data_pref.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/random.h"
 #include "engine/routine.h"
 #include "meta/reward_offer.h"
 
@@ -88,5 +90,6 @@ class RewardScreen : public engine::Component {
   // Shows one of the three icons: the item's sprite (an empty name hides it), or a drawn one.
   void ShowIcon(const std::string& sprite, float scale, engine::GameObject* drawn = nullptr);
   engine::Routine PointerFor(engine::Handle<engine::GameObject> pointer);
-  std::vector<uint64_t> listeners_;
+  // Its own draws: an offer must not shift the run's seeded random sequence.
+  engine::Random random_{std::random_device{}()};
 };
