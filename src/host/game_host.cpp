@@ -31,6 +31,7 @@ void RegisterEditorComponents(engine::Engine& engine);
 void RegisterReplayComponents(engine::Engine& engine);
 void RegisterRewardScreensComponents(engine::Engine& engine);
 void RegisterMatchComponents(engine::Engine& engine);
+void RegisterMetaRewardsComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -51,6 +52,7 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterReplayComponents(engine);
   RegisterRewardScreensComponents(engine);
   RegisterMatchComponents(engine);
+  RegisterMetaRewardsComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {

@@ -3,6 +3,7 @@
 
 #include "core/app.h"
 #include "core/game_data.h"
+#include "core/trial_unlocked.h"
 #include "core/user_data.h"
 #include "records/custom_level.h"
 #include "engine/engine.h"
@@ -43,6 +44,11 @@ const GameDataPref<std::string> kVehicleNameReward{"VehicleNameReward", ""};
 
 bool TrialUsedUp(int reward) {
   return game_keys::CurrentReward.Get() == reward && game_keys::CountPlayReward.Get() == 0;
+}
+
+// The trial's item, unless the player owns it by a purchase (owned and not one the trial unlocked).
+bool TrialItem(const std::string& name, const std::string& trialName) {
+  return name == trialName && !(App::UserData().GetItemBuyStatus(name) && !trial_unlocked::Has(name));
 }
 
 }  // namespace
@@ -95,7 +101,7 @@ void Game::LayOutHud() {
 
 void Game::PlaceDoll() {
   // A used-up doll trial takes back its own doll, never one the player chose.
-  if (TrialUsedUp(game_keys::kTrialDoll) && _dollName == kDollNameReward.Get() && !App::DollNames().empty())
+  if (TrialUsedUp(game_keys::kTrialDoll) && TrialItem(_dollName, kDollNameReward.Get()) && !App::DollNames().empty())
     _dollName = App::DollNames().front();
 
   ::Doll* doll = engine().findComponent<::Doll>();
@@ -139,7 +145,7 @@ void Game::PlaceVehicle() {
 
   // A used-up vehicle trial takes back its own vehicle, never one the player chose.
   if (TrialUsedUp(game_keys::kTrialVehicle) && !_vehicleName.empty() && _vehicleName != "None" &&
-      _vehicleName == kVehicleNameReward.Get()) {
+      TrialItem(_vehicleName, kVehicleNameReward.Get())) {
     if (::Vehicle* v = _vehicle.get()) engine().destroy(&v->gameObject());
     _vehicle.reset();
     _vehicleName.clear();

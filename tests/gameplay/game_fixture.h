@@ -51,6 +51,9 @@
 
 namespace game_test {
 
+// Runs between trial offers: far more than any test plays.
+constexpr int kNoTrialOffer = 1 << 20;
+
 using json = nlohmann::json;
 using engine::Vec2;
 using engine::Vec3;
@@ -233,6 +236,8 @@ class GameTest : public ::testing::Test {
     engine::log::resetOnce();
     io::setDataFolder(dir_.path() / "files");
     prefs::openStore(dir_.path() / "prefs.json");
+    // No trial offer covers the HUD unless a test asks for one.
+    prefs::store().setInt("NumberShowReward", kNoTrialOffer);
     App::ResetForTests();
     Sl::ResetForTests();
     ResetRunStatics();

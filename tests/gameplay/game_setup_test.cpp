@@ -126,6 +126,7 @@ TEST_F(GameTest, AnEndedTrialTakesBackOnlyItsOwnItem) {
     int reward, left;
     std::string trialItem, chosenDoll, chosenVehicle;
     std::string wantDoll, wantVehicle;
+    bool bought = false;  // the trial's item was bought for coins, not unlocked by the trial
   };
   const Case cases[] = {
       {"doll trial used up", 2, 0, "Brute", "Brute", "", "Dummy", ""},
@@ -134,8 +135,11 @@ TEST_F(GameTest, AnEndedTrialTakesBackOnlyItsOwnItem) {
       {"vehicle trial used up", 1, 0, "Rocket", "Dummy", "Rocket", "Dummy", ""},
       {"vehicle trial, the player's own vehicle", 1, 0, "Rocket", "Dummy", "Cart", "Dummy", "Cart"},
       {"another offer", 3, 0, "Rocket", "Brute", "Rocket", "Brute", "Rocket"},
+      {"doll trial used up, the doll bought", 2, 0, "Brute", "Brute", "", "Brute", "", true},
+      {"vehicle trial used up, the vehicle bought", 1, 0, "Rocket", "Dummy", "Rocket", "Dummy", "Rocket", true},
   };
   for (const Case& c : cases) {
+    App::UserData().SetAndSaveItemBuyStatus(c.trialItem, c.bought);
     game_keys::CurrentReward.Set(c.reward);
     game_keys::CountPlayReward.Set(c.left);
     GameDataPref<std::string>{"DollNameReward", ""}.Set(c.reward == 2 ? c.trialItem : "");

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "core/loading.h"
 #include "core/music_manager.h"
+#include "prefs/process_store.h"
 #include "run/game.h"
 #include "support/temp_dir.h"
 #include "ui/test_driver.h"
@@ -21,6 +22,7 @@ namespace whole_game_test {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr uint32_t kRunSeed = 7;
+constexpr int kNoTrialOffer = 1 << 20;  // runs between trial offers: more than any test plays
 
 struct WholeGameTest : ::testing::Test {
   explicit WholeGameTest(const char* folder) : dir(folder) {}
@@ -41,6 +43,8 @@ struct WholeGameTest : ::testing::Test {
     std::filesystem::create_directories(dir.path() / "files");
     testing_support::writeText(dir.path() / "files" / "ads_settings.json", adsSettings());
     host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
+    // No trial offer covers the game scene's HUD unless a test asks for one.
+    prefs::store().setInt("NumberShowReward", kNoTrialOffer);
     driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);
   }
   virtual std::string adsSettings() const {

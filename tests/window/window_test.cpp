@@ -99,6 +99,12 @@ class RealWindowTest : public ::testing::Test {
 
   // Starts the program in a window on the display with the OpenGL renderer, and waits for it.
   void startGame() {
+    // No trial offer covers the game scene's HUD on these runs.
+    if (!std::filesystem::exists(prefsFile())) {
+      std::filesystem::create_directories(data());
+      prefs::openStore(prefsFile()).setInt("NumberShowReward", 1 << 20);
+      prefs::store().flush();
+    }
     std::filesystem::path suppressions = std::filesystem::path(STICKFALL_RESOURCES).parent_path() / "tests/window/lsan.supp";
     std::vector<std::string> env = {"DISPLAY=" + display_->name(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=opengl",
                                     "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "LIBGL_ALWAYS_SOFTWARE=1",
