@@ -274,8 +274,9 @@ TEST_F(RealWindowTest, ResizingDuringARunKeepsTheHudInPlaceAndMinimisingPausesAn
   // its last write, and the run's state is on disk); restored, it resumes and draws again.
   ASSERT_TRUE(waitForColour(restartFace(points_.restart), kOrange, kRun)) 
                   << "the results screen did not come: no restart button at " << points_.restart;
+  // What the run stored is whatever it scored (a launch let go late on a loaded machine can
+  // score nothing); the first test checks the score itself. Here it only has to survive.
   Stored run = stored(prefsFile(), points_.firstLevel);
-  EXPECT_GT(run.record, 0);
   minimise();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(game_->waitForLog("The application is paused", kShort)) << "minimising did not pause the app";
