@@ -13,6 +13,8 @@
 namespace sdk {
 
 Analytics& analytics() {
+  // The queue is made first so that it outlives the client, whose worker posts into it.
+  engine::mainQueue();
   static Analytics client;
   return client;
 }
@@ -23,11 +25,17 @@ Analytics::~Analytics() {
 
 void Analytics::checkAndFixDependencies(std::function<void(DependencyStatus)> done) {
   if (worker_.joinable()) worker_.join();
-  worker_ = std::thread([this, done = std::move(done)] {
+  int id = nextCheck_++;
+  pendingChecks_[id] = std::move(done);
+  worker_ = std::thread([this, id] {
     DependencyStatus status = availability_.load();
     // Only the hand-over happens here; the caller's code runs on the main thread.
-    engine::mainQueue().post([status, done] {
-      if (done) done(status);
+    engine::mainQueue().post([this, id, status] {
+      auto it = pendingChecks_.find(id);
+      if (it == pendingChecks_.end()) return;
+      auto callback = std::move(it->second);
+      pendingChecks_.erase(it);
+      if (callback) callback(status);
     });
   });
 }

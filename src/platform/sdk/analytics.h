@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <map>
 #include <thread>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,10 @@ class Analytics {
   bool loaded_ = false;
   std::vector<std::string> sent_;
   std::atomic<DependencyStatus> availability_{DependencyStatus::Available};
+  // Callers' completions wait here, on the main thread: the worker never copies them (they hold
+  // handles to objects the main thread may destroy meanwhile).
+  std::map<int, std::function<void(DependencyStatus)>> pendingChecks_;
+  int nextCheck_ = 0;
   std::thread worker_;
 };
 
