@@ -105,10 +105,13 @@ TEST_F(SpellsTest, AFlameTrailEndsAtTheReleaseOrAfterThreeSecondsOfGameTime) {
     started();
     tools().TolFiress();
     engine().time().timeScale = c.timeScale;
+    // The follow camera keeps moving while the doll settles, so the tapped point is read in the
+    // frame of the tap, within a few pixels.
+    const float tapped = worldOf(middle()).x;
     driver().pressAt(middle());
     engine::GameObject* fire = find("FireTool");
     EXPECT_TRUE(fire->activeSelf()) << c.name;
-    EXPECT_NEAR(fire->child(0)->transform().position().x, worldOf(middle()).x, 1e-3) << c.name;
+    EXPECT_NEAR(fire->child(0)->transform().position().x, tapped, 0.05) << c.name;
     double endAt;
     if (c.hold) {
       const double t0 = engine().time().time, real0 = engine().time().unscaledTime;
