@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kBudgetMs = 1000.0 / 60.0;
+
+// A fresh data folder for one benchmark host ("<temp>/files"); none (and a line said) when no
+// temp folder can be made.
+inline std::optional<std::string> freshDataDir() {
+  char pattern[] = "/tmp/stickfall-bench-XXXXXX";
+  if (const char* dir = ::mkdtemp(pattern)) return std::string(dir) + "/files";
+  std::printf("no temp folder\n");
+  return std::nullopt;
+}
 
 // Notes when the frame's drawing begins and ends: added after every other system, its lateFrame
 // runs once the tweens are done and its render once the renderer has drawn.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_game.h"
 #include "core/app.h"
 #include "host/game_host.h"
 #include "records/custom_level.h"
@@ -67,14 +68,10 @@ int main(int argc, char** argv) {
   int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
   if (rounds < 1) rounds = 10;
   engine::log::setQuiet(true);
-  char pattern[] = "/tmp/stickfall-bench-XXXXXX";
-  const char* dataDir = mkdtemp(pattern);
-  if (!dataDir) {
-    std::printf("no temp folder\n");
-    return 1;
-  }
+  std::optional<std::string> dataDir = bench_game::freshDataDir();
+  if (!dataDir) return 1;
   engine::ManualClock clock;
-  GameHost host(GameOptions{.dataDir = std::string(dataDir) + "/files", .headless = true, .clock = &clock});
+  GameHost host(GameOptions{.dataDir = *dataDir, .headless = true, .clock = &clock});
   engine::Engine& engine = host.engine();
   App::Init();
 

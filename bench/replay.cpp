@@ -32,14 +32,10 @@ int main(int argc, char** argv) {
   if (seconds <= 0) seconds = 60.0;
   if (opens <= 0) opens = 5;
   engine::log::setQuiet(true);
-  char pattern[] = "/tmp/stickfall-bench-XXXXXX";
-  const char* dataDir = mkdtemp(pattern);
-  if (!dataDir) {
-    std::printf("no temp folder\n");
-    return 1;
-  }
+  std::optional<std::string> dataDir = bench_game::freshDataDir();
+  if (!dataDir) return 1;
   engine::ManualClock clock;
-  GameHost host(GameOptions{.dataDir = std::string(dataDir) + "/files", .headless = true, .clock = &clock});
+  GameHost host(GameOptions{.dataDir = *dataDir, .headless = true, .clock = &clock});
   engine::Engine& engine = host.engine();
   App::Init();
   Weight busiest = busiestLevel(engine);

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_game.h"
 #include "core/app.h"
 #include "host/game_host.h"
 #include "core/user_data.h"
@@ -101,15 +102,11 @@ void printSplit(const std::string& what, const std::vector<double>& v) {
 
 // One run on the busiest level, headless or in a window; false when it cannot be played.
 bool bench(bool windowed, double seconds, bool record) {
-  char pattern[] = "/tmp/stickfall-bench-XXXXXX";
-  const char* dataDir = mkdtemp(pattern);
-  if (!dataDir) {
-    std::printf("no temp folder\n");
-    return false;
-  }
+  std::optional<std::string> dataDir = bench_game::freshDataDir();
+  if (!dataDir) return false;
   App::ResetForTests();  // a fresh data hub on the fresh data folder
   engine::ManualClock clock;
-  GameHost host(GameOptions{.dataDir = std::string(dataDir) + "/files", .headless = !windowed, .clock = &clock});
+  GameHost host(GameOptions{.dataDir = *dataDir, .headless = !windowed, .clock = &clock});
   engine::Engine& engine = host.engine();
   if (!host.window().ok() || (windowed && host.window().headless())) {
     std::printf("windowed: no window can be opened here (no display?)\n");
