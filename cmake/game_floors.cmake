@@ -12,4 +12,5 @@ set(game_floors
   "screens"                   # results, selection windows, free coins, level list
   "run"                       # the game scene's controller, power bar, end of run
   "replay|editor|meta"        # replay and editor scenes, meta game
+  "menu"                      # the menu scene: attract loop, hub, level select, statistics, customization
   "host")                     # the assembled game: registers every floor's components

@@ -32,6 +32,9 @@ void RegisterReplayComponents(engine::Engine& engine);
 void RegisterRewardScreensComponents(engine::Engine& engine);
 void RegisterMatchComponents(engine::Engine& engine);
 void RegisterMetaRewardsComponents(engine::Engine& engine);
+void RegisterMenuSceneComponents(engine::Engine& engine);
+void RegisterHubComponents(engine::Engine& engine);
+void RegisterLevelSelectComponents(engine::Engine& engine);
 
 void RegisterGameComponents(engine::Engine& engine) {
   auto& reg = engine.components();
@@ -53,6 +56,9 @@ void RegisterGameComponents(engine::Engine& engine) {
   RegisterRewardScreensComponents(engine);
   RegisterMatchComponents(engine);
   RegisterMetaRewardsComponents(engine);
+  RegisterMenuSceneComponents(engine);
+  RegisterHubComponents(engine);
+  RegisterLevelSelectComponents(engine);
 }
 
 GameHost::GameHost(const GameOptions& options) {
