@@ -1,7 +1,5 @@
 #include "meta/end_screen_fake.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <tuple>
 #include <nlohmann/json.hpp>
@@ -16,6 +14,7 @@
 #include "frontend/my_button.h"
 #include "run/game.h"
 #include "services/ads_bridge.h"
+#include "text/general_float.h"
 #include "ui/text.h"
 
 void EndScreenFake::load(const nlohmann::json& f, engine::LoadContext& ctx) {
@@ -43,7 +42,7 @@ void EndScreenFake::onDestroy() {
   if (MyButton* b = _homeButton.get()) b->RemoveAllListeners();
 }
 
-std::string EndScreenFake::Format(float value) { return fmt::format("{}", value); }
+std::string EndScreenFake::Format(float value) { return text::generalFloat(value); }
 
 void EndScreenFake::EndGame() {
   Game* game = Game::Instanse.get();

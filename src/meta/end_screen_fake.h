@@ -31,6 +31,6 @@ class EndScreenFake : public engine::Component {
   void onDestroy() override;
 
   void EndGame();
-  // A value as the table writes it (the number's shortest decimal form).
+  // A value as the table writes it (the general float format of the counters).
   static std::string Format(float value);
 };

@@ -9,6 +9,10 @@
 #include "meta/end_screen_fake.h"
 #include "meta/find_match_screen.h"
 #include "meta/help.h"
+#include "sdk/ads.h"
+#include "sdk/scripted_ads.h"
+#include "services/ads_bridge.h"
+#include "services/brevak_bridge.h"
 #include "ui/input_field.h"
 
 namespace game_test {
@@ -143,6 +147,7 @@ TEST_F(ResultTableTest, ValuesAreTheGameScenesAndTheWinnerIsMarked) {
     Game& g = openMatch();
     setScores(*g.Doll(), c.p1Damage, 20, 30, 40);
     setScores(*g.DollFake(), c.p2Damage, 20, 30, 40);
+    if (c.p2Damage > c.p1Damage) g.DollFake()->damageScoreFake = 1.2345678e7f - 90;
     g.Vehicle()->scoreVehiclePartBreak = 7;
     showResult();
     EXPECT_EQ(textOf("EndScreenFake/Window/P1/Name"), "Ann");
@@ -162,9 +167,41 @@ TEST_F(ResultTableTest, ValuesAreTheGameScenesAndTheWinnerIsMarked) {
     }
     EXPECT_EQ(cell("Row1", "P1"), EndScreenFake::Format(c.p1Damage));
     EXPECT_EQ(cell("Row5", "P1"), "7");
+    if (c.p2Damage > c.p1Damage) {
+      EXPECT_EQ(cell("Row0", "P2"), "1.234568E+07") << "a large total in the counters' general format";
+    }
     EXPECT_EQ(shown("EndScreenFake/Window/P1/Win"), c.p1Wins);
     EXPECT_EQ(shown("EndScreenFake/Window/P2/Win"), !c.p1Wins);
     Game::Clear();
+  }
+}
+
+TEST_F(ResultTableTest, TheResultAsksForAnInterstitialThroughItsGates) {
+  struct Case {
+    const char* what;
+    int afterDelay;
+    int shown;
+  } cases[] = {{"gates open", 1, 1}, {"adverts not yet allowed", 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sdk::ScriptedAds& ads = sdk::installScriptedAds();
+    engine::GameObject* services = engine().instantiateJson(nlohmann::json::parse(R"({"name": "Services", "components": [
+      {"type": "BrevakBridge"}, {"type": "AnalyticsManager"}, {"type": "GDPRScript"},
+      {"type": "PromotionManager"}, {"type": "AdsManager"}, {"type": "AdsBridge"}]})"));
+    for (int i = 0; i < 60 && !sdk::ads().isInitialized(); ++i) frames(1);
+    frames(5);
+    ASSERT_TRUE(BrevakBridge::instance && AdsBridge::instance);
+    BrevakBridge::instance->SetShowAdsAfterDelay(c.afterDelay);
+    AdsBridge::instance->lastTimeShowAd = -1000;  // the interval since the last one has passed
+    openMatch();
+    EXPECT_EQ(ads.presented(sdk::AdFormat::Interstitial), 0);
+    showResult();
+    frames(5);
+    EXPECT_EQ(ads.presented(sdk::AdFormat::Interstitial), c.shown);
+    Game::Clear();
+    engine().destroy(services);
+    frames(1);
+    sdk::resetAds();
   }
 }
 
