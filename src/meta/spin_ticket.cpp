@@ -11,11 +11,14 @@
 #include "core/sl.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/fields.h"
 #include "engine/template_refs.h"
 #include "engine/wall_clock.h"
+#include "frontend/dynamic_text.h"
 #include "frontend/gui_shop.h"
 #include "frontend/window_wallet.h"
+#include "meta/coin_reward_ui.h"
 #include "meta/gift_item.h"
 #include "meta/wallet_commit.h"
 #include "prefs/process_store.h"
@@ -23,6 +26,7 @@
 #include "ui/button.h"
 #include "ui/graphic_tweens.h"
 #include "ui/image.h"
+#include "ui/rect_transform.h"
 #include "ui/text.h"
 
 namespace {
@@ -65,6 +69,10 @@ void SpinTicket::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   engine::refs::ResolveComponent(f, "sound", ctx, sound);
   engine::read(f, "textFly", textFly);
   audio::readClip(f, "winSound", engine().resources(), winSound);
+  engine::read(f, "coinRewardUI", coinRewardUI);
+  engine::refs::ResolveObject(f, "luckySpin", ctx, luckySpin);
+  engine::refs::ResolveObject(f, "left", ctx, left);
+  engine::refs::ResolveObject(f, "right", ctx, right);
 }
 
 void SpinTicket::awake() {
@@ -172,14 +180,33 @@ void SpinTicket::StartSpin() {
     return;
   }
   engine::Handle<GiftItem> cell = prizePosition[static_cast<size_t>(engine().random().range(0, static_cast<int>(prizePosition.size())))];
+  Paid paid;
   {
-    // The ticket, the won flag, the prize and a final gift reach the disk together.
-    prefs::FlushTogether together(prefs::store());
+    // The ticket, the won flag, the prize and a final gift reach the disk in one write, or the
+    // spin does not happen.
+    prefs::Store::Batch batch(prefs::store());
     if (GuiShop* shop = GuiShop::instance.get()) shop->SetTickets(balance - 1);
     else user.CurrenTicket().SetAndSave(balance - 1);
     user.SetAndSaveSpinItemBuyStatus(idName(cell->id), true);
+    coifPrize = 0;
     TakePrize(cell->id);
-    if (ChekItemSpin()) GrantFinal();
+    paid.cellCoins = coifPrize > 0;
+    if (ChekItemSpin()) {
+      paid.final = true;
+      coifPrize = 0;
+      GrantFinal();
+      paid.finalCoins = coifPrize > 0;
+    }
+    if (!batch.commit()) {
+      // The store has put every entry back; the cached values follow it.
+      user.CurrenTicket().Revert();
+      user.Coins().Revert();
+      if (GuiShop* shop = GuiShop::instance.get())
+        if (DynamicText* t = shop->_ticketText.get()) t->SetValue(balance);
+      spinning = false;
+      engine::log::error("SpinTicket: the spin cannot be stored; no ticket is spent");
+      return;
+    }
   }
   if (ui::Text* t = currenTicketText.get()) t->text = std::to_string(balance - 1);
   if (audio::AudioSource* s = sound.get(); s && user.Sound().Value()) s->play();
@@ -187,15 +214,14 @@ void SpinTicket::StartSpin() {
   int b = engine().random().range(kMinTurns, kMaxTurns + 1);
   float x = cell->transform().localAngle();
   engine::Handle<SpinTicket> self(this);
-  bool final = ChekItemSpin();
   if (engine::GameObject* wheel = Wheel.get()) {
     tween::rotateLocal(wheel->transform(), static_cast<float>(b) * 360 - x + kPointerAngle, kSpinTime)
         .setEase(tween::Ease::QuartInOut)
-        .onComplete([self, cell, final] {
-          if (self) self->startRoutine(self->ShowWin(cell, final));
+        .onComplete([self, cell, paid] {
+          if (self) self->startRoutine(self->ShowWin(cell, paid));
         });
   } else {
-    startRoutine(ShowWin(cell, final));
+    startRoutine(ShowWin(cell, paid));
   }
 }
 
@@ -257,7 +283,35 @@ engine::Routine SpinTicket::Flicker(engine::Handle<GiftItem> cell) {
   }
 }
 
-engine::Routine SpinTicket::ShowWin(engine::Handle<GiftItem> cell, bool final) {
+CoinRewardUI* SpinTicket::FlyPrize(GiftItem& from, bool coins) {
+  if (coinRewardUI.empty()) return nullptr;
+  engine::GameObject* g = engine().instantiate(coinRewardUI, luckySpin ? luckySpin.get() : &gameObject());
+  CoinRewardUI* flight = g ? g->getComponent<CoinRewardUI>() : nullptr;
+  if (!flight) {
+    if (g) engine().destroy(g);
+    return nullptr;
+  }
+  g->transform().setPosition(from.transform().position());
+  engine::GameObject* target = (coins ? right : left).get();
+  if (!target) target = &gameObject();
+  if (coins) {
+    flight->CountCoins(target->transform());
+  } else {
+    // The cell's picture, fitted into a cell's box by its size: the flight sets the scale.
+    ui::Image* shown = from.icon.get();
+    ui::Image* icon = flight->Icon();
+    if (icon && shown && icon->setSpriteAtNativeSize(shown->sprite))
+      if (ui::RectTransform* rt = icon->rectTransform()) {
+        engine::Vec2 size = icon->spriteSize();
+        float fit = std::min(1.0f, spin_ticket_tuning::kCellIcon / std::max(size.x, size.y));
+        rt->setSize({size.x * fit, size.y * fit});
+      }
+    flight->CountIcon(target->transform());
+  }
+  return flight;
+}
+
+engine::Routine SpinTicket::ShowWin(engine::Handle<GiftItem> cell, Paid paid) {
   if (audio::AudioSource* s = sound.get()) {
     s->stop();
     if (winSound && App::UserData().Sound().Value()) s->playOneShot(winSound);
@@ -265,10 +319,11 @@ engine::Routine SpinTicket::ShowWin(engine::Handle<GiftItem> cell, bool final) {
   if (engine::GameObject* g = spinStart.get()) g->setActive(false);
   if (engine::GameObject* g = spinEnd.get()) g->setActive(true);
   wallet_commit::ShowStoredCoins();
+  if (GiftItem* c = cell.get(); c && c->id < spin_ticket_tuning::kCells) FlyPrize(*c, paid.cellCoins);
   co_await Flicker(cell);
   std::erase(prizePosition, cell);
   spinning = false;
-  if (!final) co_return;
+  if (!paid.final) co_return;
   engine::Vec3 rest{1, 1, 1};
   if (GiftItem* f = giftItemFinal.get())
     if (ui::Image* icon = f->icon.get()) {
@@ -279,9 +334,11 @@ engine::Routine SpinTicket::ShowWin(engine::Handle<GiftItem> cell, bool final) {
           .setLoops(-1, tween::LoopKind::PingPong);
     }
   co_await Flicker(giftItemFinal);
-  if (GiftItem* f = giftItemFinal.get())
+  if (GiftItem* f = giftItemFinal.get()) {
     if (ui::Image* icon = f->icon.get()) {
       tween::kill(&icon->transform());
       icon->transform().setLocalScale(rest);
     }
+    FlyPrize(*f, paid.finalCoins);
+  }
 }

@@ -15,10 +15,13 @@
 // installs (EventWindowSource); without it the stored "InEventSpin" says whether the event
 // runs and the window reads Monday to Wednesday.
 //
+// When the wheel stops the won prize flies from its cell (a CoinRewardUI made under "luckySpin"):
+// coins to "right", the wallet's counter; a spell, prop or vehicle as its icon to "left".
+//
 // Template fields: the menu screen's, "wheel", "prizePosition" (eight GiftItem paths),
 // "prizeRandom" (the two prop cells), "giftItemFinal", "coinSpin", "currenTicketText",
 // "textPanel", "textFly" (template), "spinStart", "spinEnd" (effect objects), "sound",
-// "winSound".
+// "winSound", "coinRewardUI" (flight template), "luckySpin", "left", "right".
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +39,7 @@ namespace ui {
 class Button;
 class Text;
 }  // namespace ui
+class CoinRewardUI;
 class GiftItem;
 
 namespace spin_ticket_tuning {
@@ -71,6 +75,8 @@ class SpinTicket : public BaseMenuScreen, public TextFlyOwner {
   engine::Handle<engine::GameObject> currentTextFly, spinStart, spinEnd;
   engine::Handle<audio::AudioSource> sound;
   audio::ClipRef winSound;
+  std::string coinRewardUI;
+  engine::Handle<engine::GameObject> luckySpin, left, right;
   bool spinning = false;
   int coifPrize = 0;
 
@@ -89,10 +95,17 @@ class SpinTicket : public BaseMenuScreen, public TextFlyOwner {
   bool ChekItemSpin() const;
   // The window text for the event window.
   static std::string WindowText(const EventWindow& w);
+  // A flight of the prize from `from`: coins toward `right`, else the cell's icon toward `left`.
+  // Null without a template.
+  CoinRewardUI* FlyPrize(GiftItem& from, bool coins);
 
  private:
   void GrantFinal();
-  engine::Routine ShowWin(engine::Handle<GiftItem> cell, bool final);
+  // What a spin paid, for the flights once the wheel stops.
+  struct Paid {
+    bool cellCoins = false, final = false, finalCoins = false;
+  };
+  engine::Routine ShowWin(engine::Handle<GiftItem> cell, Paid paid);
   engine::Routine Flicker(engine::Handle<GiftItem> cell);
   EventWindow Window() const;
 };

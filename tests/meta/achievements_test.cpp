@@ -72,7 +72,9 @@ TEST_F(AchievementsTest, EachKindShowsItsFirstTierAndAClaimPaysThenLowersOrClear
     EXPECT_EQ(KindOf(row).tierIndex->Get(), 1);
     EXPECT_FALSE(r.claim);
     EXPECT_TRUE(r.claimOff->activeSelf());
-    if (row != 1) EXPECT_EQ(text(r._complete), "0\\" + std::to_string(second.target));
+    if (row != 1) {
+      EXPECT_EQ(text(r._complete), "0\\" + std::to_string(second.target));
+    }
     EXPECT_EQ(text(r._coin), std::to_string(second.coinGift));
     // A second tap pays nothing.
     r.ClickClaim();

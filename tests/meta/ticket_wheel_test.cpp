@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "io/atomic_file.h"
+#include "meta/coin_reward_ui.h"
 #include "meta/gift_item.h"
 #include "meta/reward_fixture.h"
 #include "meta/spin_ticket.h"
@@ -145,6 +147,83 @@ TEST_F(TicketWheelTest, TheEighthWinPaysItsPrizeThenTheFinalGiftAndLaterTapsKeep
     engine().destroy(&s.gameObject());
     driver().frames(1);
   }
+}
+
+TEST_F(TicketWheelTest, TheWonPrizeFliesWhenTheWheelStopsThenTheFinalGiftFlies) {
+  // One cell left: its prize flies when the wheel stops, the final gift's after its flicker.
+  struct Case {
+    int openCell;
+    bool cellCoins, finalOwned;
+  } cases[] = {{4, true, true}, {0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.openCell);
+    for (int id = 0; id <= 8; ++id) user().SetAndSaveSpinItemBuyStatus(std::to_string(id), id != c.openCell && id < 8);
+    tickets(1);
+    SpinTicket& s = open();
+    user().SetAndSaveItemBuyStatus(prefs::store().getString("CurrentPrize3"), c.finalOwned);
+    s.CheckItem();
+    ASSERT_TRUE(s.luckySpin && s.left && s.right);
+    auto flights = [&] {
+      std::vector<CoinRewardUI*> out;
+      for (auto& ch : s.luckySpin->children())
+        if (auto* f = ch->getComponent<CoinRewardUI>()) out.push_back(f);
+      return out;
+    };
+    // Flies coins (the icon hidden) to the counter, or the icon `sprite` to the left target.
+    auto expectFlight = [&](CoinRewardUI& f, bool coins, const std::string& sprite) {
+      ASSERT_NE(f.Icon(), nullptr);
+      EXPECT_EQ(f.Icon()->gameObject().activeSelf(), !coins);
+      if (!coins) {
+        EXPECT_EQ(f.Icon()->sprite, sprite);
+      }
+      engine::Handle<engine::GameObject> piece(coins ? f.coins.front().get() : &f.Icon()->gameObject());
+      engine::Transform& target = (coins ? s.right : s.left)->transform();
+      driver().seconds(1.4);
+      ASSERT_TRUE(piece);
+      EXPECT_NEAR(piece->transform().position().x, target.position().x, 1);
+      EXPECT_NEAR(piece->transform().position().y, target.position().y, 1);
+    };
+    GiftItem* cell = nullptr;
+    for (auto& h : s.prizeAmount)
+      if (h->id == c.openCell) cell = h.get();
+    ASSERT_NE(cell, nullptr);
+    s.StartSpin();
+    driver().seconds(2.5);
+    EXPECT_TRUE(flights().empty()) << "nothing flies while the wheel turns";
+    driver().seconds(0.6);
+    ASSERT_EQ(flights().size(), 1u);
+    expectFlight(*flights().front(), c.cellCoins, cell->icon->sprite);
+    driver().seconds(0.6);
+    EXPECT_TRUE(flights().empty()) << "a flight is gone 2 s after it began";
+    driver().seconds(1.0);  // the final's flicker ends 3 s after the wheel stopped
+    ASSERT_EQ(flights().size(), 1u);
+    expectFlight(*flights().front(), c.finalOwned, s.giftItemFinal->icon->sprite);
+    driver().seconds(0.6);
+    EXPECT_TRUE(flights().empty());
+    engine().destroy(&s.gameObject());
+    driver().frames(1);
+  }
+}
+
+TEST_F(TicketWheelTest, ASpinThatCannotBeStoredSpendsNoTicketAndWinsNothing) {
+  tickets(1);
+  user().Coins().SetAndSave(0);
+  SpinTicket& s = open();
+  io::setFailBeforeRenameForTests(true);
+  s.StartSpin();
+  io::setFailBeforeRenameForTests(false);
+  EXPECT_FALSE(s.spinning);
+  EXPECT_EQ(user().CurrenTicket().Value(), 1);
+  EXPECT_EQ(user().Coins().Value(), 0);
+  EXPECT_EQ(won(), 0);
+  EXPECT_EQ(s.prizePosition.size(), 8u);
+  driver().seconds(5);
+  EXPECT_FALSE(user().GetItemSpinBuyStatus("0"));
+  EXPECT_EQ(storedTickets(), 1);
+  // Once the disk takes writes again the same ticket spins.
+  s.StartSpin();
+  EXPECT_TRUE(s.spinning);
+  EXPECT_EQ(storedTickets(), 0);
 }
 
 TEST_F(TicketWheelTest, TheWindowTextNamesTheWeekdaysInEnglish) {

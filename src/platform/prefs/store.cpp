@@ -149,10 +149,6 @@ void Store::set(std::string_view key, Entry value) {
 }
 
 bool Store::flush() {
-  if (holds_ > 0) {
-    flushDue_ = true;
-    return true;
-  }
   if (!dirty_ || batching_) return true;
   if (!writable_) return false;  // logged once, at the start
   ++writeCount_;
@@ -161,12 +157,15 @@ bool Store::flush() {
   return true;
 }
 
-Store::Batch::Batch(Store& store) : store_(store), before_(store.entries_), dirtyBefore_(store.dirty_) {
+Store::Batch::Batch(Store& store) : store_(store), joined_(store.batching_) {
+  if (joined_) return;
+  before_ = store.entries_;
+  dirtyBefore_ = store.dirty_;
   store_.batching_ = true;
 }
 
 Store::Batch::~Batch() {
-  if (!open_) return;
+  if (!open_ || joined_) return;
   store_.batching_ = false;
   store_.entries_ = std::move(before_);
   store_.dirty_ = dirtyBefore_;
@@ -174,6 +173,10 @@ Store::Batch::~Batch() {
 
 bool Store::Batch::commit() {
   if (!open_) return false;
+  if (joined_) {
+    open_ = false;
+    return true;  // the outer batch writes
+  }
   store_.batching_ = false;
   if (!store_.flush()) {
     store_.entries_ = std::move(before_);
@@ -183,13 +186,6 @@ bool Store::Batch::commit() {
   }
   open_ = false;
   return true;
-}
-
-bool Store::releaseFlushes() {
-  if (holds_ > 0) --holds_;
-  if (holds_ > 0 || !flushDue_) return true;
-  flushDue_ = false;
-  return flush();
 }
 
 }  // namespace prefs

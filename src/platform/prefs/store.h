@@ -56,7 +56,7 @@ class Store {
 
   // Writes every entry to the file when something changed since the last flush. False when the
   // write failed (logged by the writer); the entries stay in memory for the next try.
-  // While flushes are held (see FlushTogether) a flush only marks itself due.
+  // While a Batch is open a flush only notes the request.
   bool flush();
   // True while memory holds changes the file does not.
   bool dirty() const { return dirty_; }
@@ -68,7 +68,8 @@ class Store {
   // Many changes, one write: while a Batch lives, flush() only notes the request, and commit()
   // writes once. A batch that ends without a successful commit puts every entry back as it was
   // when the batch began, so either all of its changes reach the disk or none stays in memory.
-  // Batches do not nest.
+  // A batch begun while another is open joins it: its commit writes nothing, and its changes
+  // are written, or put back, with the outer batch's.
   class Batch {
    public:
     explicit Batch(Store& store);
@@ -81,14 +82,10 @@ class Store {
    private:
     Store& store_;
     Entries before_;
-    bool dirtyBefore_;
+    bool dirtyBefore_ = false;
+    bool joined_;
     bool open_ = true;
   };
-
-  // Holds flushes until the matching release, which makes the one flush that was due, so
-  // several changes reach the disk in one write or not at all. Holds nest.
-  void holdFlushes() { ++holds_; }
-  bool releaseFlushes();
 
  private:
   void load();
@@ -96,26 +93,11 @@ class Store {
   template <class T> const T* find(std::string_view key) const;
 
   std::filesystem::path file_;
-  int holds_ = 0;
-  bool flushDue_ = false;
   Entries entries_;
   bool dirty_ = false;
   bool writable_ = true;
   bool batching_ = false;
   int writeCount_ = 0;
-};
-
-// Changes made in this scope reach the disk together, with one flush when it ends:
-//   { prefs::FlushTogether together(prefs::store()); coins.SetAndSave(...); SetAndSaveFlag(...); }
-class FlushTogether {
- public:
-  explicit FlushTogether(Store& store) : store_(store) { store_.holdFlushes(); }
-  ~FlushTogether() { store_.releaseFlushes(); }
-  FlushTogether(const FlushTogether&) = delete;
-  FlushTogether& operator=(const FlushTogether&) = delete;
-
- private:
-  Store& store_;
 };
 
 }  // namespace prefs

@@ -102,28 +102,41 @@ TEST_F(StoreTest, NothingReachesTheDiskBeforeAFlush) {
   EXPECT_EQ(prefs::Store(file()).getInt("Coins"), 5);
 }
 
-TEST_F(StoreTest, ChangesFlushedTogetherReachTheDiskInOneWriteAtTheEnd) {
+TEST_F(StoreTest, ABatchBegunInsideAnotherJoinsItAndTheOuterCommitWritesBoth) {
   prefs::Store s(file());
   s.setInt("Coins", 700);
   s.setInt("Ticket", 1);
   ASSERT_TRUE(s.flush());
   {
-    prefs::FlushTogether outer(s);
+    prefs::Store::Batch outer(s);
     s.setInt("Coins", 0);
     EXPECT_TRUE(s.flush());
     {
-      prefs::FlushTogether inner(s);
+      prefs::Store::Batch inner(s);
       s.setInt("Ticket", 0);
       s.flush();
+      EXPECT_TRUE(inner.commit());
     }
     // A process killed here loses both changes, never one of them.
     prefs::Store killed(file());
     EXPECT_EQ(killed.getInt("Coins"), 700);
     EXPECT_EQ(killed.getInt("Ticket"), 1);
+    ASSERT_TRUE(outer.commit());
   }
   prefs::Store reopened(file());
   EXPECT_EQ(reopened.getInt("Coins"), 0);
   EXPECT_EQ(reopened.getInt("Ticket"), 0);
+  EXPECT_FALSE(s.dirty());
+  {
+    // An outer batch that is not stored puts back what the joined one changed too.
+    prefs::Store::Batch outer(s);
+    {
+      prefs::Store::Batch inner(s);
+      s.setInt("Ticket", 5);
+      EXPECT_TRUE(inner.commit());
+    }
+  }
+  EXPECT_EQ(s.getInt("Ticket"), 0);
   EXPECT_FALSE(s.dirty());
 }
 
