@@ -2,10 +2,14 @@
 // real game scene (HUD, follow camera, backdrop, particles) with a doll on a vehicle launched at
 // full power, timed frame by frame against the 16.7 ms budget of 60 frames a second.
 //
-//   bench_run_frame [--window] [--no-record] [seconds]     10 s of run by default
+//   bench_run_frame [--window] [--no-record] [--match] [seconds]     10 s of run by default
 //
 // --no-record takes the replay recorder off the run root: the recording's share of the
 // simulation time is the difference between the two runs.
+//
+// --match plays the simulated online match on the same level after the single run: two dolls on
+// two vehicles, the opponent setting off a second or two after the player, with the match HUD.
+// Its simulation and drawing medians are printed beside the single run's.
 //
 // Headless (always): the dummy video driver and SDL's software renderer on one CPU core.
 // --window also plays the same run in a real window on the OpenGL renderer (it needs a display,
@@ -21,6 +25,7 @@
 // The busiest level is the one with the most colliders, bodies and sprites when built. Frames are
 // 1/60 s each on an injected clock, so every machine plays the same run; only the wall time of
 // each frame is measured.
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,6 +36,7 @@
 
 #include "bench_game.h"
 #include "core/app.h"
+#include "core/game_data.h"
 #include "host/game_host.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
@@ -47,47 +53,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace bench_game;
 
-// Notes when the frame's drawing begins and ends: added after every other system, its lateFrame
-// runs once the tweens are done and its render once the renderer has drawn and presented.
-class DrawProbe : public engine::System {
- public:
-  void lateFrame() override { drawStart = Clock::now(); }
-  void render() override { drawEnd = Clock::now(); }
-  Clock::time_point drawStart, drawEnd;
-};
-
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kBudgetMs = 1000.0 / 60.0;
 // Frames at the start of the run left out of the steady figures: the launch's first pictures
 // (sparks, the first letters of the score) are made then.
 constexpr int kWarmFrames = 60;
-
-struct Weight {
-  std::string level;
-  size_t colliders = 0, bodies = 0, sprites = 0;
-  size_t total() const { return colliders + bodies + sprites; }
-};
-
-Weight weigh(engine::Engine& engine, const std::string& level) {
-  Weight w{level};
-  if (engine::GameObject* g = engine.instantiate("LevelsRenew/" + level)) {
-    w.colliders = g->getComponentsInChildren<physics::Collider>().size();
-    w.bodies = g->getComponentsInChildren<physics::Body>().size();
-    w.sprites = g->getComponentsInChildren<render::SpriteRenderer>().size();
-    engine.destroy(g);
-  }
-  engine.runFrame(kFrame);
-  return w;
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-  return v[i];
-}
 
 double mean(const std::vector<double>& v) {
   double sum = 0;
@@ -100,57 +70,68 @@ void printSplit(const std::string& what, const std::vector<double>& v) {
               percentile(v, 0.95));
 }
 
-// One run on the busiest level, headless or in a window; false when it cannot be played.
-bool bench(bool windowed, double seconds, bool record) {
+// The medians one run is compared by.
+struct Medians {
+  double frame = 0, simulation = 0, drawing = 0;
+};
+
+// One run on the busiest level, headless or in a window, alone or as the simulated match; its
+// medians, none when it cannot be played.
+std::optional<Medians> bench(bool windowed, double seconds, bool record, bool match) {
   std::optional<std::string> dataDir = bench_game::freshDataDir();
-  if (!dataDir) return false;
+  if (!dataDir) return std::nullopt;
   App::ResetForTests();  // a fresh data hub on the fresh data folder
   engine::ManualClock clock;
   GameHost host(GameOptions{.dataDir = *dataDir, .headless = !windowed, .clock = &clock});
   engine::Engine& engine = host.engine();
   if (!host.window().ok() || (windowed && host.window().headless())) {
     std::printf("windowed: no window can be opened here (no display?)\n");
-    return false;
+    return std::nullopt;
   }
   App::Init();
 
-  Weight busiest;
-  for (const std::string& level : App::LevelNames()) {
-    Weight w = weigh(engine, level);
-    if (w.total() > busiest.total()) busiest = w;
-  }
+  Weight busiest = busiestLevel(engine);
   if (busiest.level.empty()) {
     std::printf("no built-in level to run\n");
-    return false;
+    return std::nullopt;
   }
-  // A vehicle with poses for the doll, owned.
-  for (const std::string& v : App::VehicleNames())
-    if (v != "None" && !engine.resources().list("PosesRenewRuvo/" + v).empty()) {
-      Game::_vehicleName = v;
-      App::UserData().SetAndSaveItemBuyStatus(v, true);
-      break;
-    }
+  pickVehicle(engine);
+  if (match) {
+    // The match draws its level and the opponent's doll and vehicle from these lists.
+    GameData::mode = GameMode::OnlineFake;
+    GameData::listNameLevel = {busiest.level};
+    GameData::listNameDoll = engine.resources().list("DollsRuvo");
+    GameData::listNameVehicle = {Game::_vehicleName};
+    GameData::nameDoll.Set("Bench");
+    GameData::nameDollFake = "Rival";
+  } else {
+    GameData::mode = GameMode::Normal;
+  }
+  Game::SeedForTests = 1;  // the scene would seed from the clock; the benchmark plays one run
   App::CurrentLevelName() = busiest.level;
   host.start("Game");
   engine.runFrames(90, kFrame);  // the scene and its HUD
   Game* game = Game::Instanse.get();
   if (!game) {
     std::printf("the game scene did not start\n");
-    return false;
+    return std::nullopt;
+  }
+  if (match && !(game->DollFake() && game->VehicleFake())) {
+    std::printf("the match has no opponent on a vehicle\n");
+    return std::nullopt;
   }
   if (!record)
     for (const auto& c : game->gameObject().components())
       if (dynamic_cast<RunRecorder*>(c.get())) engine.destroy(c.get());
   DrawProbe probe;
   engine.addSystem(&probe);
-  engine.random().setSeed(1);  // the scene seeds from the clock; the benchmark plays one run
+  engine.random().setSeed(1);
   game->StartSimulation(1.0f);
 
   const int frames = static_cast<int>(seconds / kFrame + 0.5);
   std::vector<double> ms, simMs, drawMs, presentMs, calls, uploads;
   long long steadyUploads = 0, steadyUploadFrames = 0;
   std::string uploadFrames;  // which frames uploaded, after the first ones
-  auto millis = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   for (int i = 0; i < frames; ++i) {
     auto t0 = Clock::now();
     engine.runFrame(kFrame);
@@ -173,8 +154,9 @@ bool bench(bool windowed, double seconds, bool record) {
   double p95 = percentile(ms, 0.95);
 
   std::string renderer = host.window().accelerated() ? "OpenGL renderer" : "software renderer";
-  std::printf("%s, %s, %s: run frame on \"%s\" (%zu colliders, %zu bodies, %zu sprites), vehicle \"%s\", %d frames at %dx%d\n",
-              windowed ? "windowed" : "headless", record ? "recording" : "not recording", renderer.c_str(), busiest.level.c_str(), busiest.colliders,
+  std::printf("%s, %s, %s, %s: run frame on \"%s\" (%zu colliders, %zu bodies, %zu sprites), vehicle \"%s\", %d frames at %dx%d\n",
+              windowed ? "windowed" : "headless", match ? "simulated match (two dolls, two vehicles)" : "single run",
+              record ? "recording" : "not recording", renderer.c_str(), busiest.level.c_str(), busiest.colliders,
               busiest.bodies, busiest.sprites, Game::_vehicleName.empty() ? "none" : Game::_vehicleName.c_str(), frames,
               engine.screenWidth(), engine.screenHeight());
   std::printf("  frame ms: mean %.2f, median %.2f, p95 %.2f, p99 %.2f, max %.2f (budget %.1f)\n", mean(ms),
@@ -191,32 +173,64 @@ bool bench(bool windowed, double seconds, bool record) {
   if (!uploadFrames.empty()) std::printf("    frames with an upload:%s%s\n", uploadFrames.c_str(), steadyUploadFrames > 24 ? " ..." : "");
   std::printf("  frames over budget: %zu of %zu (%.1f %%)\n", over, ms.size(),
               100.0 * static_cast<double>(over) / static_cast<double>(ms.size()));
-  if (::Doll* d = game->Doll())
-    std::printf("  run: score %d, doll at x %.1f\n", game->ScorePanel() ? game->ScorePanel()->Score() : 0,
-                d->TransformToFollow ? d->TransformToFollow->transform().position().x : 0.0f);
+  // A doll's position along the course; 0 without one.
+  auto at = [](const ::Doll* d) { return d && d->TransformToFollow ? d->TransformToFollow->transform().position().x : 0.0f; };
+  if (!match) {
+    if (::Doll* d = game->Doll())
+      std::printf("  run: score %d, doll at x %.1f\n", game->ScorePanel() ? game->ScorePanel()->Score() : 0, at(d));
+  } else {
+    std::printf("  match: player %.0f points, doll at x %.1f; opponent %s, %.0f points, doll at x %.1f\n",
+                game->GetTotalScoreDoll(), at(game->Doll()), game->isStartSimulateFakeDoll ? "set off" : "never set off",
+                game->GetTotalScoreDollFake(), at(game->DollFake()));
+  }
   std::printf("  %s (p95 of the whole frame, drawing included, within the budget)\n", p95 <= kBudgetMs ? "PASS" : "FAIL");
+  Game::SeedForTests.reset();
+  GameData::mode = GameMode::Normal;
+  return Medians{percentile(ms, 0.5), percentile(simMs, 0.5), percentile(drawMs, 0.5)};
+}
+
+// The two runs' medians side by side.
+void printBeside(const char* where, const Medians& single, const Medians& match) {
+  std::printf("%s medians, single run vs simulated match (budget %.1f ms):\n", where, kBudgetMs);
+  std::printf("  simulation ms: %.2f vs %.2f (%s)\n", single.simulation, match.simulation,
+              match.simulation <= kBudgetMs ? "within the budget" : "over the budget");
+  std::printf("  drawing ms:    %.2f vs %.2f (%s)\n", single.drawing, match.drawing,
+              match.drawing <= kBudgetMs ? "within the budget" : "over the budget");
+  std::printf("  frame ms:      %.2f vs %.2f (%s)\n", single.frame, match.frame,
+              match.frame <= kBudgetMs ? "within the budget" : "over the budget");
+}
+
+// The single run and, with `match`, the match after it; false when a run cannot be played.
+bool benchBoth(bool windowed, double seconds, bool record, bool match, const char* where) {
+  std::optional<Medians> single = bench(windowed, seconds, record, false);
+  if (!single) return false;
+  if (!match) return true;
+  std::optional<Medians> fake = bench(windowed, seconds, record, true);
+  if (!fake) return false;
+  printBeside(where, *single, *fake);
   return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool windowed = false, record = true;
+  bool windowed = false, record = true, match = false;
   double seconds = 10.0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) windowed = true;
     else if (std::strcmp(argv[i], "--no-record") == 0) record = false;
+    else if (std::strcmp(argv[i], "--match") == 0) match = true;
     else if (double s = std::atof(argv[i]); s > 0) seconds = s;
   }
   engine::log::setQuiet(true);
   // Headless first, on the dummy driver whatever the environment says.
-  if (!bench(false, seconds, record)) return 1;
+  if (!benchBoth(false, seconds, record, match, "headless")) return 1;
   std::printf("  note: headless drawing is SDL's software renderer on one CPU core, not a GPU\n");
   if (!windowed) return 0;
   // The window on OpenGL without waiting for the display's refresh, so the present times the work.
   setenv("SDL_RENDER_DRIVER", "opengl", 0);
   setenv("vblank_mode", "0", 0);
-  if (!bench(true, seconds, record)) return 1;
+  if (!benchBoth(true, seconds, record, match, "windowed")) return 1;
   std::printf("  note: windowed drawing is OpenGL on the display's device (here Mesa's rasteriser on the CPU)\n");
   return 0;
 }
