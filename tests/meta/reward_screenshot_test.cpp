@@ -1,6 +1,7 @@
 // Pictures of the reward screens as a player sees them, drawn headless: the prize wheel mid-spin,
-// the ticket wheel with won cells, the daily rewards and the online bonus. Each checks that the
-// screen drew and keeps the picture (STICKFALL_SCREENSHOTS names a folder to keep them in).
+// the ticket wheel with won cells and with a prize flying, the daily rewards and the online
+// bonus. Each checks that the screen drew and keeps the picture (STICKFALL_SCREENSHOTS names a
+// folder to keep them in).
 #include <gtest/gtest.h>
 
 #include "meta/bonus_online_screen.h"
@@ -43,6 +44,17 @@ TEST_F(RewardScreenshotTest, TicketWheelWithWonCells) {
   layout(spin_ticket_tuning::kTemplate);
   driver().seconds(0.5);
   shoot("ticket_wheel_won_cells");
+}
+
+TEST_F(RewardScreenshotTest, TicketWheelPrizeFlying) {
+  for (int id : {0, 3, 4, 5, 7}) user().SetAndSaveSpinItemBuyStatus(std::to_string(id), true);
+  user().CurrenTicket().SetAndSave(3);
+  GameData::inEventSpin.Set(1);
+  auto* s = layout(spin_ticket_tuning::kTemplate)->getComponent<SpinTicket>();
+  driver().frames(2);
+  s->StartSpin();
+  driver().seconds(3.5);  // stopped, the won cell flickers and its prize is on its way
+  shoot("ticket_wheel_prize_flying");
 }
 
 TEST_F(RewardScreenshotTest, DailyRewardsOnTheThirdDay) {
