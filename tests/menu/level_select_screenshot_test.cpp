@@ -27,6 +27,8 @@ struct ScreenshotTest : LevelSelectTest {
   }
   // The menu's course behind a dimmed backdrop, as the screen manager shows a screen.
   void backdrop() {
+    user().BackGroundColor().Set(2);
+    user().GroundColor().Set(2);
     engine().instantiateJson(nlohmann::json::parse(
         R"({"name": "Main Camera", "position": [146, 3, -10], "components": [{"type": "Camera", "orthographicSize": 7}]})"));
     engine::GameObject* level = engine().instantiate("LevelsRenew/Orchard");
@@ -34,7 +36,7 @@ struct ScreenshotTest : LevelSelectTest {
     App::SetLevelColors(engine().findComponent<render::Camera>(), level);
     engine().instantiateJson(nlohmann::json::parse(R"({"name": "Back", "components": [{"type": "Canvas", "sortOrder": -1}],
       "children": [{"name": "Dim", "components": [{"type": "RectTransform", "anchor": "stretch", "size": [0, 0]},
-                                                   {"type": "Image", "color": [0.08, 0.1, 0.16, 0.4]}]}]})"));
+                                                   {"type": "Image", "color": [0.08, 0.1, 0.16, 0.3]}]}]})"));
   }
   // Share of pixels of the picture that differ from its first pixel.
   double busy(const std::filesystem::path& png) {
@@ -115,10 +117,10 @@ TEST_F(ScreenshotTest, Statistics) {
 }
 
 TEST_F(ScreenshotTest, Customization) {
-  user().BackGroundColor().SetAndSave(4);
-  user().GroundColor().SetAndSave(2);
-  user().ParallaxElement().SetAndSave(3);
   backdrop();
+  user().BackGroundColor().SetAndSave(4);
+  user().GroundColor().SetAndSave(5);
+  user().ParallaxElement().SetAndSave(3);
   engine::GameObject* g = openScreen("UI/CustomizationScreen");
   CustomizationScreen& s = *g->getComponent<CustomizationScreen>();
   press(*s._backGroundField->_nextButton);

@@ -50,10 +50,11 @@ def gift_box(name, size, pos=(0, 0)):
 
 
 def padlock(pos, scale=1.0):
+    """A padlock of shapes: a grey shackle (a rounded bar with a dark hole) over a gold body."""
     k = scale
     return node("Padlock", [rect((int(96 * k), int(116 * k)), pos), image([0, 0, 0, 0], raycast=False)], [
-        node("Shackle", [rect((int(64 * k), int(72 * k)), (0, int(26 * k))),
-                         image([0, 0, 0, 0], "circle", outline="#8A93A6", width=int(13 * k), raycast=False)]),
+        node("Shackle", [rect((int(66 * k), int(80 * k)), (0, int(24 * k))), image("#8A93A6", "rounded", int(33 * k), "#5E6675", 3, raycast=False)], [
+            node("Hole", [rect((int(36 * k), int(54 * k)), (0, int(-2 * k))), image("#2A3142", "rounded", int(18 * k), raycast=False)])]),
         node("Body", [rect((int(96 * k), int(70 * k)), (0, int(-20 * k))),
                       image(GOLD, "rounded", int(14 * k), "#B8862A", 4, raycast=False)], [
             node("Hole", [rect((int(16 * k), int(28 * k)), (0, 0)), image("#5A3E10", "rounded", int(8 * k), raycast=False)])]),
