@@ -115,31 +115,40 @@ void LevelScrollElement::WatchAdsToUnlock() {
   if (!ads) return;
   engine::Handle<LevelScrollElement> self(this);
   const std::string name = Name;
-  ads->ShowRewarAds([self, name] {
-    LevelScrollElement* tile = self.get();
-    // The tile may show another level by now (a rebuild): the advert counts for the one asked.
-    if (!tile || tile->Name != name) {
-      prefs::store().setInt(adsKey(name), WatchedAds(name) + 1);
-      prefs::store().flush();
-      return;
-    }
+  const int need = countAdsLevel;
+  ads->ShowRewarAds([self, name, need] {
     const int watched = WatchedAds(name) + 1;
-    tile->writeCounter(watched);
-    tile->SetCountADSCurrent(watched);
+    LevelScrollElement* tile = self.get();
+    if (tile && tile->Name == name) {
+      tile->writeCounter(watched);
+      tile->SetCountADSCurrent(watched);
+    } else {
+      // The tile went (or shows another level) while the advert played: the advert still counts
+      // for the level it was watched for.
+      StoreAdsCount(name, watched, need);
+    }
     window_wallet::LogEvent("reward_unlock_map");
   });
+}
+
+bool LevelScrollElement::StoreAdsCount(const std::string& levelName, int count, int need) {
+  const bool unlocked = count == need;
+  if (unlocked) {
+    App::UserData().SetAndSaveItemBuyStatus(levelName, true);
+    if (GuiShop* shop = GuiShop::instance.get()) shop->CheckValueData();
+    count = 0;
+  }
+  prefs::store().setInt(adsKey(levelName), count);
+  prefs::store().flush();
+  return unlocked;
 }
 
 void LevelScrollElement::SetCountADSCurrent(int count) {
   if (count == countAdsLevel) {
     SetIsLocked(false);
-    App::UserData().SetAndSaveItemBuyStatus(Name, true);
-    if (GuiShop* shop = GuiShop::instance.get()) shop->CheckValueData();
     HideAndShow();
-    count = 0;
   }
-  prefs::store().setInt(adsKey(Name), count);
-  prefs::store().flush();
+  StoreAdsCount(Name, count, countAdsLevel);
 }
 
 void LevelScrollElement::GetRewardFullLevel() {

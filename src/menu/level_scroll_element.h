@@ -55,6 +55,9 @@ class LevelScrollElement : public ScrollElement {
   // Opens the gift pop-up of the level list for this level.
   void GetRewardFullLevel();
 
+  // Stores `count` adverts watched towards unlocking `levelName`; reaching `need` stores the
+  // level as owned and the count as 0 (true then).
+  static bool StoreAdsCount(const std::string& levelName, int count, int need);
   // The stored count of adverts watched towards unlocking `levelName`.
   static int WatchedAds(const std::string& levelName);
   // Shows or hides the tile's content by where it is on screen.

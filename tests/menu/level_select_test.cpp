@@ -121,6 +121,21 @@ TEST_F(LevelListTest, ThreeAdvertsUnlockALevelAndTheCounterStartsOver) {
   EXPECT_EQ(scripted_->presented(sdk::AdFormat::Rewarded), 3);
 }
 
+TEST_F(LevelListTest, AnAdvertCountsForItsLevelEvenWhenTheListWasRebuiltMeanwhile) {
+  wallet();
+  LevelSelectPanel& panel = levelList();
+  LevelScrollElement& t = tile(panel, 4);
+  const std::string name = t.Name;
+  ASSERT_EQ(t.CountAdsLevel(), panel.countAdsLevel.at(4));
+  prefs::store().setInt(std::string(level_tile_tuning::kAdsCountPrefix) + name, t.CountAdsLevel() - 1);
+  press(*t.buttonWatchADToUnlock);
+  panel.Init();  // a gift taken elsewhere rebuilds the tiles while the advert plays
+  letAdvertClose();
+  EXPECT_TRUE(user().GetItemBuyStatus(name));
+  EXPECT_EQ(storedAds(name), 0);
+  EXPECT_FALSE(tile(panel, 4).IsLocked());
+}
+
 TEST_F(LevelListTest, AnUnlockPressThatGetsNoAdvertChangesNothing) {
   struct Case {
     const char* name;
@@ -346,9 +361,10 @@ TEST_F(LevelListTest, ATileDrawsOnlyWithinAMarginOfSixTenthsOfItsWidth) {
 
 TEST_F(LevelListTest, TheStripStartsAtItsLeftEndEachTimeItOpens) {
   LevelSelectPanel& panel = levelList();
-  panel.scrollRect->setHorizontalNormalizedPosition(1);
-  driver().frames(2);
-  ASSERT_GT(panel.scrollRect->horizontalNormalizedPosition(), 0.9f);
+  // The player drags the strip by its tiles.
+  ASSERT_TRUE(driver().drag("MenuCanvas/" + panel.scrollRect->gameObject().pathFromRoot(), {-1500, 0}, 20));
+  driver().seconds(1);
+  ASSERT_GT(panel.scrollRect->horizontalNormalizedPosition(), 0.3f);
   panel.gameObject().setActive(false);
   panel.gameObject().setActive(true);
   EXPECT_NEAR(panel.scrollRect->horizontalNormalizedPosition(), 0.0f, 1e-3f);
@@ -383,6 +399,12 @@ TEST_F(LevelListTest, ThePurchaseRefreshesEveryTileAndTheListsCoinCounterFollows
   driver().seconds(1.5);  // both counters have counted down
   EXPECT_EQ(screen._coinsText->Value(), left);
   EXPECT_EQ(screen._coinsText->CurrentValue, left);
+
+  // A tap on a tile the player cannot afford opens the coin shop.
+  ASSERT_FALSE(shop.panelShop->activeSelf());
+  tap(*tile(panel, locked[2])._text);
+  EXPECT_TRUE(shop.panelShop->activeSelf());
+  shop.SetShop(false);
 
   // A grant that bypasses the wallet shows on the list's counter too.
   user().Coins().SetAndSave(left + 777);

@@ -69,7 +69,7 @@ def tile_button(name, box, pos, color, outline, children, active=True):
 def level_tile():
     icon_top = -22
     name_y = icon_top - ICON_H - 12
-    cell = {"type": "LevelScrollElement", "image": "Content/Icon", "text": "Content/Name", "textSelect": "Content/Owned",
+    cell = {"type": "LevelScrollElement", "buttonSelect": "Content", "image": "Content/Icon", "text": "Content/Name", "textSelect": "Content/Owned",
             "textCoin": "Content/Locked", "lock": "Content/Locked", "lockImage": "Content/Locked/Padlock",
             "buyPrice": "Content/Locked/Buy/Price", "btnBuy": "Content/Locked/Buy", "btnWatch": "Content/Locked/PlayOnce",
             "btnPlay": "Content/Owned/Play", "canBuyColor": "#8CF5A0", "progessLevel": "Content/Owned/Progress",
@@ -114,7 +114,8 @@ def level_tile():
         node("Mark", [rect((40, 40), (28, 0), "left"), image(GREEN, "circle", raycast=False)], [
             label("Tick", "\u2714", 28, (0, 0), anchor="stretch", shadow=False)]),
         label("Caption", "GIFT TAKEN", 26, (-60, 0), (26, 0), anchor="stretch", key="GIFT TAKEN")], active=False)
-    content = node("Content", [rect((TILE_W, TILE_H)), image("#FFFFFF", "rounded", 36, "#C9C3B3", 5, shadow=True)], [
+    content = node("Content", [rect((TILE_W, TILE_H)), image("#FFFFFF", "rounded", 36, "#C9C3B3", 5, shadow=True),
+                               {"type": "Button", "pressedScale": 1}], [
         node("Backdrop", [rect((ICON_W + 8, ICON_H + 8), (0, icon_top + 4), "top", (0.5, 1)), image("#DCEFF8", "rounded", 24, raycast=False)]),
         node("Icon", [rect((ICON_W, ICON_H), (0, icon_top), "top", (0.5, 1)), {"type": "Image", "preserveAspect": True, "raycastTarget": False}]),
         node("Name", [rect((-40, 64), (0, name_y), "top-stretch", (0.5, 1)),
