@@ -22,7 +22,19 @@ TILE_SCALE = 0.6
 SLOT_W, SLOT_H = round(TILE_W * TILE_SCALE), round(TILE_H * TILE_SCALE)
 
 
+def fit_texts(tree):
+    """Single-line texts shrink to fit their boxes (the Russian captions run longer)."""
+    for c in tree.get("components", []):
+        if c.get("type") == "Text" and not c.get("wrap", True) and "bestFit" not in c:
+            c["bestFit"] = True
+            c["minFontSize"] = max(14, int(c["fontSize"] * 0.4))
+    for child in tree.get("children", []):
+        fit_texts(child)
+    return tree
+
+
 def write(name, tree):
+    fit_texts(tree)
     with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
         f.write("\n")
@@ -185,23 +197,23 @@ def levels_screen():
     ])
 
 
-STAT_ROW_W, STAT_ROW_H = 1380, 58
+STAT_ROW_W, STAT_ROW_H = 1380, 50
 
 
 def statistics_screen():
     row = node("Row", [rect((STAT_ROW_W, STAT_ROW_H)),
-                       {"type": "Text", "text": "", "fontSize": 38, "bold": True, "color": NAVY, "alignment": "left", "wrap": False,
+                       {"type": "Text", "text": "", "fontSize": 36, "bold": True, "color": NAVY, "alignment": "left", "wrap": False,
                         "bestFit": True, "minFontSize": 20},
                        {"type": "LayoutElement", "preferredWidth": STAT_ROW_W, "preferredHeight": STAT_ROW_H}], [
         node("Value", [rect((360, STAT_ROW_H), (0, 0), "right", (1, 0.5)),
-                       {"type": "Text", "text": "0", "fontSize": 40, "bold": True, "color": ORANGE, "alignment": "right", "wrap": False}])],
+                       {"type": "Text", "text": "0", "fontSize": 38, "bold": True, "color": ORANGE, "alignment": "right", "wrap": False}])],
                active=False)
     return node("Statistics", [rect((0, 0), anchor="stretch"), {"type": "CanvasGroup"},
                                {"type": "StatisticsScreen", "showBack": True, "statItem": "Panel/Rows/Row"}], [
-        node("Panel", [rect((1520, 1030), (0, -10)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
+        node("Panel", [rect((1520, 940), (0, 0)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
             node("Header", [rect((-36, 120), (0, -18), "top-stretch", (0.5, 1)), image(NAVY, "rounded", 32)], [
                 label("Title", "STATISTICS", 72, (0, 0), anchor="stretch", key="STATISTICS")]),
-            node("Rows", [rect((STAT_ROW_W, 15 * STAT_ROW_H), (0, -78)),
+            node("Rows", [rect((STAT_ROW_W, 15 * STAT_ROW_H), (0, -62)),
                           {"type": "VerticalLayoutGroup", "spacing": 0, "childAlignment": "top"}], [row]),
         ]),
     ])
