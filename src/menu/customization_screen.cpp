@@ -136,10 +136,11 @@ void CustomizationScreen::drawParallax() {
 
 void CustomizationScreen::SaveChoices() {
   UserData& user = App::UserData();
-  prefs::FlushTogether together(prefs::store());
+  prefs::Store::Batch batch(prefs::store());
   user.BackGroundColor().Save();
   user.GroundColor().Save();
   user.ParallaxElement().Save();
+  if (!batch.commit()) engine::log::warn("Customization: the backdrop choices could not be stored");
 }
 
 void CustomizationScreen::Hide(float time) {
