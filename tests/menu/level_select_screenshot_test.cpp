@@ -14,6 +14,7 @@
 #include "render/camera.h"
 #include "render/png.h"
 #include "ui/button.h"
+#include "ui/scroll_rect.h"
 
 namespace level_select_test {
 namespace {
@@ -89,6 +90,12 @@ TEST_F(ScreenshotTest, LevelSelect) {
     EXPECT_LE(rt->localToScreen({rt->rect().x + rt->rect().w, 0}).x, engine().screenWidth()) << i;
   }
   EXPECT_GT(busy(screenshot("menu_level_select")), 0.3);
+  // The strip's far end: the dearest levels and the closing tile.
+  panel.scrollRect->setHorizontalNormalizedPosition(1);
+  driver().seconds(0.5);
+  ui::RectTransform* soon = ui::rectOf(*panel._comingSoon);
+  EXPECT_LE(soon->localToScreen({soon->rect().x + soon->rect().w, 0}).x, engine().screenWidth());
+  EXPECT_GT(busy(screenshot("menu_level_select_end")), 0.3);
 }
 
 TEST_F(ScreenshotTest, LevelGift) {

@@ -88,7 +88,7 @@ def level_tile():
             "buttonWatchADToUnlock": "Content/Unlock", "texCountAds": "Content/Unlock/Caption",
             "iconCanClaim": "Content/GiftReady", "getRewardFullLevel": "Content/GiftReady/Claim",
             "iconClaimed": "Content/GiftTaken", "content": "Content"}
-    price = node("Price", [rect((-150, 0), (40, 0), "stretch")] + [
+    price = node("Price", [rect((-240, 0), (100, 0), "stretch")] + [
         {"type": "Text", "text": "0", "fontSize": 52, "bold": True, "color": "#FF9E9E", "alignment": "center", "wrap": False,
          "bestFit": True, "minFontSize": 24, "shadowColor": [0, 0, 0, 0.35], "shadowOffset": [0, -3], "raycastTarget": False}])
     buy = tile_button("Buy", (460, 100), (0, 262), NAVY, "#1D2230", [
@@ -142,7 +142,8 @@ def level_tile():
 def coming_soon():
     return node("ComingSoon", [rect((SLOT_W, SLOT_H)), image([1, 1, 1, 0.55], "rounded", 26, "#FFFFFF", 5),
                                {"type": "LayoutElement", "preferredWidth": SLOT_W, "preferredHeight": SLOT_H}], [
-        node("Ring", [rect((150, 150), (0, 70)), image([0, 0, 0, 0], "circle", outline=NAVY, width=10, raycast=False)], [
+        node("Ring", [rect((150, 150), (0, 70)), image(NAVY, "circle", raycast=False)], [
+            node("Face", [rect((130, 130)), image("#FFFFFF", "circle", raycast=False)]),
             node("Hand", [rect((10, 56), (0, 24)), image(NAVY, "rounded", 5, raycast=False)]),
             node("Hand2", [rect((44, 10), (18, 0)), image(NAVY, "rounded", 5, raycast=False)])]),
         label("Title", "MORE LEVELS", 40, (300, 60), (0, -60), NAVY, key="MORE LEVELS", shadow=False),
