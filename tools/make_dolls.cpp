@@ -195,6 +195,24 @@ json headDecor(const Look& look, const HeadVariant& head, int sortingOrder) {
   return parts;
 }
 
+// ---- the spine's flames ------------------------------------------------------------------------
+// The fire spell's trail lights a spine limb's flame: the first child of the limb's first child.
+// Each spine limb gets a "fire" object first among its children, holding the flame effect (off
+// until lit; world-space, so the flames trail behind a flying doll).
+json spineFire(const LimbDef& l, int sortingOrder) {
+  json flame = {{"type", "ParticleEmitter"}, {"playOnAwake", true}, {"loop", true}, {"duration", 1.0f},
+                {"rateOverTime", 45}, {"maxParticles", 120}, {"startLifetime", v2({0.35f, 0.7f})},
+                {"startSpeed", v2({1.2f, 2.6f})}, {"startSize", v2({l.size.x * 0.35f, l.size.x * 0.7f})},
+                {"startColor", "#FFD447"}, {"startColor2", "#FF6A1A"}, {"endColor", "#B3200800"},
+                {"endSizeFactor", 0.3f}, {"gravity", -0.2f}, {"drag", 0.6f}, {"shape", "cone"},
+                {"coneAngle", 20}, {"radius", l.size.x * 0.4f}, {"worldSpace", true}, {"look", "circle"},
+                {"sortingOrder", sortingOrder + 3}};
+  json lit = child("flame", l.offset, 0, json::array({flame}));
+  lit["active"] = false;
+  return child("fire", {0, 0}, 0, json::array(), json::array({lit}));
+}
+// ---- end of the spine's flames ------------------------------------------------------------------
+
 // One limb with its bone, its holder (hands and hip) and its children, as nested objects.
 json limb(const LimbDef& l, const Look& look, const std::string& parentPath) {
   const HeadVariant& variant = kHeads[look.head];
@@ -222,6 +240,7 @@ json limb(const LimbDef& l, const Look& look, const std::string& parentPath) {
   json body = {{"type", "Body"}, {"bodyType", "kinematic"}, {"mass", l.mass}, {"angularDrag", 0.1f}};
   json comps = json::array();
   json children = json::array();
+  if (isSpine) children.push_back(spineFire(l, order(l)));  // first: the trail lights it
   if (isHead) {
     float d = variant.radius * 2;
     comps.push_back({{"type", "SpriteRenderer"}, {"shape", "circle"}, {"size", v2({d, d})}, {"color", color(c)},

@@ -671,6 +671,23 @@ Buf blackHoleLoop(Noise& n) {
   return b;
 }
 
+// A funnel of wind: a low roar and a rising, swaying howl that swell in and die away over 5 s.
+Buf tornadoHowl(Noise& n) {
+  constexpr float kLength = 5.0f;
+  Buf b = silence(kLength);
+  Svf howl, roar, whistle;
+  for (size_t i = 0; i < b.size(); ++i) {
+    float t = timeOf(static_cast<int>(i));
+    float centre = 320.0f + 260.0f * std::min(1.0f, t / 1.5f) + 120.0f * std::sin(kTwoPi * 0.6f * t);
+    float y = 2.2f * howl.bp(n.pink(), centre, 2.0f);
+    y += 1.6f * roar.lp(n.brown(), 180.0f + 60.0f * std::sin(kTwoPi * 0.3f * t));
+    y += 0.35f * whistle.bp(n.white(), 1100.0f + 300.0f * std::sin(kTwoPi * 0.45f * t + 0.7f), 18.0f);
+    b[i] = y * hull(t, 0.5f, 1.4f, kLength);
+  }
+  softClip(b, 1.4f);
+  return b;
+}
+
 // ---- music -----------------------------------------------------------------------------------
 
 // Drums for `bars` bars of 4/4: kick on 1 and 3 (and the "and" of 3 when busy), snare on 2
@@ -872,6 +889,7 @@ std::vector<Recipe> recipes() {
       {"spell_thunder", false, 0.95f, thunder},
       {"spell_fire", false, 0.85f, fireSpell},
       {"spell_black_hole", true, 0.7f, blackHoleLoop},
+      {"spell_tornado", false, 0.8f, tornadoHowl},
       {"music_menu", true, 0.7f, menuMusic},
       {"music_run", true, 0.7f, runMusic},
       {"wheel_spin", true, 0.45f, wheelSpin},

@@ -24,6 +24,8 @@
 #include "hazards/speed_boost.h"
 #include "hazards/tele_hold.h"
 #include "hazards/trail_fire.h"
+#include "hazards/tornado.h"
+#include "hazards/rain_trap.h"
 #include "hazards/wind.h"
 
 void RegisterHazardsComponents(engine::Engine& engine) {
@@ -54,6 +56,8 @@ void RegisterHazardsComponents(engine::Engine& engine) {
   reg.add<HoleBlack>("HoleBlack");
   reg.add<TornadoAnchorPoint>("TornadoAnchorPoint");
   reg.add<TrailFire>("TrailFire");
+  reg.add<Tornado>("Tornado");
+  reg.add<RainTrap>("RainTrap");
 
   // What a replay plays back by name.
   auto& calls = engine.calls();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/template_refs.h"
 #include "gameplay/doll_part.h"
+#include "hazards/hazard_context.h"
 
 void TornadoAnchorPoint::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::read(fields, "rotateSpeed", rotateSpeed);
@@ -25,6 +27,8 @@ void HoleBlack::load(const nlohmann::json& fields, engine::LoadContext&) {
 }
 
 void HoleBlack::start() {
+  // Its hum, only with the sound setting on.
+  hazard_context::PlaySound(gameObject().getComponent<audio::AudioSource>());
   anchor = gameObject().getComponentInChildren<TornadoAnchorPoint>();
   if (!anchor) engine::log::warnOnce("hole-black-anchor", "Black hole without an anchor: it pulls nothing");
 }

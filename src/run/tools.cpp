@@ -48,6 +48,15 @@ void Tools::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::Component::load(fields, ctx);
   if (fields.is_object()) _refs = fields;
   engine::read(fields, "holeTemplate", holeTemplate);
+  engine::read(fields, "baseFlashInterval", baseFlashInterval);
+  engine::read(fields, "totalRounds", totalRounds);
+  engine::read(fields, "finalFlashCount", finalFlashCount);
+  engine::read(fields, "finalFlashSpeed", finalFlashSpeed);
+  engine::read(fields, "fadeDuration", fadeDuration);
+  engine::read(fields, "toolTornado", toolTornado);
+  engine::read(fields, "toolTNT", toolTNT);
+  engine::read(fields, "toolTNT2", toolTNT2);
+  engine::read(fields, "toolRainTrap", toolRainTrap);
 }
 
 void Tools::awake() {

@@ -10,15 +10,20 @@
 // follow camera's target whatever was tapped, fire draws a flame trail for up to 3 s of game
 // time, the black hole follows the finger and stays where released. Presses the interface took
 // never reach an armed spell. Sources: tools.cpp (set-up, buttons, stocks), tools_touch.cpp
-// (touch, thunder, flame trail).
+// (touch, thunder, flame trail), tools_mystery.cpp (the mystery panel and its outcomes).
 //
 // Template fields (scene paths, found from the scene root): "popupTools", "btnThunder",
 // "btnFire", "btnHole" (each: first child the "empty" overlay, second the stock text),
 // "tutorialThunder", "tutorialFire", "tutorialHole", "set" (the lightning: AudioSource and a
 // ParticleEmitter below it), "toolFire" (first child the flame trail; AudioSource),
-// "panelSpellReward", "holeTemplate" (template name), "cameraFollow" (the follow camera).
+// "panelSpellReward", "holeTemplate" (template name), "cameraFollow" (the follow camera);
+// the mystery spell: "panelMystery", "btnMystery", "btnLate", "highlightFrames" (a list, one
+// frame with a CanvasGroup per outcome, in outcome order), "baseFlashInterval", "totalRounds",
+// "finalFlashCount", "finalFlashSpeed", "fadeDuration", and the templates "toolTornado",
+// "toolTNT", "toolTNT2", "toolRainTrap".
 #include <array>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,11 +34,13 @@
 #include "engine/routine.h"
 #include "gameplay/game_links.h"
 
+class Bomb;
 class CameraFollow;
 class PopupInfoTool;
 class TrailFire;
 namespace ui {
 class Button;
+class CanvasGroup;
 }
 
 namespace tools_tuning {
@@ -97,6 +104,26 @@ class Tools : public engine::Component, public RunSpells {
   engine::Handle<engine::GameObject> panelSpellReward;
   float TimeScale = 1;
 
+  // The mystery spell (tools_mystery.cpp).
+  void StartHighlighting();
+  void SkipMystery();
+  void ToolTornado();
+  void ToolTNT();
+  void ToolRainTrap();
+
+  engine::Handle<engine::GameObject> panelMystery;
+  engine::Handle<ui::Button> btnMystery, btnLate;
+  std::vector<engine::Handle<ui::CanvasGroup>> highlightFrames;  // each one's parent: the picture
+  float baseFlashInterval = 0.2f;
+  int totalRounds = 3;
+  int finalIndex = 0;  // 0 tornado, 1 TNT, 2 rain trap
+  int finalFlashCount = 6;
+  float finalFlashSpeed = 0.1f;
+  float fadeDuration = 0.1f;
+  engine::RoutineHandle flashRoutine;
+  std::string toolTornado, toolTNT, toolTNT2, toolRainTrap;  // template names
+  std::vector<engine::Handle<Bomb>> bombs;                   // the last TNT belt's
+
   // What differs between the three buttons (tools.cpp).
   struct Spell;
 
@@ -112,6 +139,25 @@ class Tools : public engine::Component, public RunSpells {
   void StartMystery();
   void ResolveMysteryReferences();
   engine::Routine NoMysteryPanel();
+  void RestartSequence();
+  void StopSequence();
+  engine::Routine HighlightSequence();
+  engine::Routine Fade(size_t frame, float target, int generation);
+  void SetFramesAlpha(float alpha);
+  void Enlarge();
+  void CastOutcome();
+  void CloseMystery();
+  void SetDollTimeScale(float scale);
+  engine::GameObject* Picture(size_t frame) const;
+
+  // The pictures as the panel first showed them, put back before each sequence.
+  struct PictureRest {
+    engine::Handle<engine::GameObject> picture;
+    engine::Vec3 localPosition, localScale;
+    engine::Vec2 anchoredPosition;
+  };
+  std::vector<PictureRest> _pictures;
+  int _sequence = 0;  // bumped by each new sequence: an older one's fades stop
   engine::Routine Thunder();
   engine::Routine FiresEnd();
 

@@ -1,5 +1,6 @@
 // Headless pictures of the spells on the first level: the three spell buttons before the start,
-// the spell popup, a flame trail drawn over the doll and a black hole pulling it. Saved in the
+// the spell popup, a flame trail drawn over the doll, a black hole pulling it, the mystery
+// spell's roulette and the tornado it cast lifting the doll. Saved in the
 // test's temp folder, and into the folder named by STICKFALL_SCREENSHOTS when a developer sets it.
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,9 @@
 #include "render/window.h"
 #include "run/game.h"
 #include "run/tools.h"
+#include "sdk/scripted_ads.h"
+#include "ui/canvas_group.h"
+#include "ui/rect_transform.h"
 #include "whole_game_fixture.h"
 
 namespace {
@@ -84,7 +88,7 @@ TEST_F(SpellsScreenshotTest, TheButtonsThePopupAFlameTrailAndABlackHole) {
   for (int i = 0; i < 30; ++i) driver->moveTo(dollOnScreen() + engine::Vec2{-60.0f + 4.0f * static_cast<float>(i), 0});
   driver->releaseAt(dollOnScreen());
   driver->seconds(0.3);
-  ASSERT_TRUE(shot("spells_flame_trail"));
+  ASSERT_TRUE(shot("spells_flame"));
 
   Tools::instanse->TolHole();
   driver->pressAt(dollOnScreen() + engine::Vec2{120, -80});
@@ -92,4 +96,41 @@ TEST_F(SpellsScreenshotTest, TheButtonsThePopupAFlameTrailAndABlackHole) {
   driver->seconds(1.0);
   ASSERT_TRUE(Tools::instanse->holeBlack);
   ASSERT_TRUE(shot("spells_black_hole"));
+}
+
+TEST_F(SpellsScreenshotTest, TheRouletteAndTheTornadoLiftingTheDoll) {
+  sdk::installScriptedAds();
+  App::Init();
+  App::CurrentLevelName() = App::LevelNames().front();
+  host->start("Game");
+  ASSERT_TRUE(runUntil([&] { return Game::Instanse && Tools::instanse && !Loading::IsVisible(); }, 5));
+  Game& game = *Game::Instanse.get();
+  driver->seconds(4.0);
+  ASSERT_TRUE(driver->press("GameHud/Play"));
+  driver->seconds(0.3);
+  ASSERT_TRUE(driver->release("GameHud/Play"));
+  ASSERT_TRUE(runUntil([&] { return game.Doll()->LeftVehicle(); }, 10));
+  driver->seconds(2.5);
+
+  Tools& tools = *Tools::instanse.get();
+  tools.finalIndex = 0;
+  tools.SetTimeScale(1);
+  tools.SetPanel();
+  driver->seconds(0.5);
+  ASSERT_TRUE(driver->click("MysterySpell/Panel/Window/Spin"));
+  // Mid-way through the cycling, a frame lit.
+  ASSERT_TRUE(runUntil([&] { return tools.highlightFrames[1]->alpha == 1; }, 5));
+  auto roulette = shot("spells_roulette");
+  ASSERT_TRUE(roulette);
+  auto* rt = tools.highlightFrames[1]->gameObject().getComponent<ui::RectTransform>();
+  ASSERT_NE(rt, nullptr);
+  const render::Rect r = rt->rect();
+  engine::Color gold = colourAt(*roulette, rt->localToScreen({r.x + r.w * 0.5f, r.y + r.h - 7}));
+  EXPECT_GT(gold.r, gold.b + 0.3f) << "the lit frame's gold edge";
+
+  ASSERT_TRUE(runUntil([&] { return !tools.IsMysteryPanelActive(); }, 12));
+  const float before = game.Doll()->Limb("head")->transform().position().y;
+  driver->seconds(1.6);
+  EXPECT_GT(game.Doll()->Limb("head")->transform().position().y, before + 1) << "the tornado lifts the doll";
+  ASSERT_TRUE(shot("spells_tornado"));
 }
