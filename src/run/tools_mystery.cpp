@@ -267,14 +267,14 @@ void Tools::ToolTNT() {
   bool first = true;
   for (size_t index : kTntLimbs) {
     engine::GameObject* limb = Limb(index);
-    engine::GameObject* bone = limb ? limb->child(0) : nullptr;
-    if (!bone) {
-      if (limb) engine::log::warnOnce("tools-tnt-bone", "Mystery spell: a doll limb has no bone to wear a TNT; skipped");
-      continue;
-    }
+    if (!limb) continue;
+    // On the limb's first child, which sits at the limb's origin; a hidden one (a bone shown only
+    // when it breaks) would hide the TNT and stop its fuse, so the limb itself holds it then.
+    engine::GameObject* firstChild = limb->child(0);
+    engine::GameObject* holder = firstChild && firstChild->activeInHierarchy() ? firstChild : limb;
     const std::string& name = first ? toolTNT : toolTNT2;
     first = false;
-    engine::GameObject* tnt = name.empty() ? nullptr : engine().instantiate(name, bone);
+    engine::GameObject* tnt = name.empty() ? nullptr : engine().instantiate(name, holder);
     Bomb* bomb = tnt ? tnt->getComponent<Bomb>() : nullptr;
     if (!bomb) {
       engine::log::warnOnce("tools-tnt", "Mystery spell: no TNT template to make");

@@ -148,8 +148,13 @@ TEST_F(MysterySpellTest, TheTntOutcomeBeltsSixLimbsWithBombsThatBlowHalfASecondL
   for (size_t i = 0; i < 6; ++i) {
     Bomb* bomb = tools().bombs[i].get();
     ASSERT_NE(bomb, nullptr);
-    EXPECT_EQ(bomb->gameObject().parent(), doll->Dolls[limbs[i]]->child(0)) << i;
-    EXPECT_EQ(bomb->transform().localPosition(), (engine::Vec3{0, 0, 0})) << i;
+    // Worn on the limb (at its first child, the neck for the head), shown and ticking.
+    engine::GameObject* limb = doll->Dolls[limbs[i]].get();
+    EXPECT_TRUE(bomb->gameObject().activeInHierarchy()) << i;
+    EXPECT_LT(engine::distance(bomb->transform().position().xy(), limb->transform().position().xy()), 0.3f) << i;
+    engine::GameObject* up = bomb->gameObject().parent();
+    while (up && up != limb) up = up->parent();
+    EXPECT_EQ(up, limb) << i;
     EXPECT_TRUE(bomb->gameObject().getComponent<physics::Body>()->isKinematic()) << i;
     EXPECT_TRUE(bomb->gameObject().getComponent<physics::Collider>()->isTrigger()) << i;
     EXPECT_EQ(engine::withoutCloneSuffix(bomb->gameObject().name()), i == 0 ? "TNT" : "TNT2") << i;
@@ -157,7 +162,7 @@ TEST_F(MysterySpellTest, TheTntOutcomeBeltsSixLimbsWithBombsThatBlowHalfASecondL
   auto showing = [&] {
     int n = 0;
     for (auto& b : tools().bombs)
-      if (b && b->gameObject().getComponent<render::SpriteRenderer>()->enabled()) ++n;
+      if (b && b->gameObject().activeInHierarchy() && b->gameObject().getComponent<render::SpriteRenderer>()->enabled()) ++n;
     return n;
   };
   runUntil([&] { return engine().time().time - cast >= 0.45; }, 1);
@@ -183,26 +188,20 @@ TEST_F(MysterySpellTest, ASecondAdvertDuringTheEnlargingRestartsTheSequenceAndCa
 }
 
 TEST_F(MysterySpellTest, AnAdvertNotGrantedLeavesThePanelAsItWas) {
-  struct Case {
-    const char* name;
-    bool ready;
-    sdk::ShowScript show;
-  };
-  const Case cases[] = {{"not ready", false, sdk::ShowScript::Granted},
-                        {"closed early", true, sdk::ShowScript::ClosedEarly}};
   toTheRun();
   openPanel(0.2f);
-  for (const Case& c : cases) {
-    if (!c.ready) scripted->queueLoads(sdk::AdFormat::Rewarded, {false, false, false, false, false, false});
-    else scripted->queueShows(sdk::AdFormat::Rewarded, {c.show});
-    driver->seconds(1);  // the loads settle
-    driver->click(kSpin);
+  // Closed early; the next advert then fails to load, and at time scale 0 no retry comes.
+  scripted->queueShows(sdk::AdFormat::Rewarded, {sdk::ShowScript::ClosedEarly});
+  scripted->queueLoads(sdk::AdFormat::Rewarded, {false, false, false, false, false, false});
+  for (const char* name : {"closed early", "not ready"}) {
+    ASSERT_TRUE(driver->click(kSpin)) << name;
     driver->seconds(3);
-    EXPECT_TRUE(shown(kPanel)) << c.name;
-    EXPECT_EQ(timeScale(), 0) << c.name;
-    for (auto& f : tools().highlightFrames) EXPECT_EQ(f->alpha, 0) << c.name;
-    EXPECT_EQ(sent("reward_spell"), 0) << c.name;
+    EXPECT_TRUE(shown(kPanel)) << name;
+    EXPECT_EQ(timeScale(), 0) << name;
+    for (auto& f : tools().highlightFrames) EXPECT_EQ(f->alpha, 0) << name;
+    EXPECT_EQ(sent("reward_spell"), 0) << name;
   }
+  EXPECT_EQ(scripted->presented(sdk::AdFormat::Rewarded), 1) << "the second had nothing to show";
 }
 
 TEST_F(MysterySpellTest, SkippingOrAnOutcomeThatCannotBeCastClosesThePanelAndGivesTheTimeScaleBack) {
