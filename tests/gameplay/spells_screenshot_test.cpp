@@ -91,19 +91,22 @@ TEST_F(SpellsScreenshotTest, TheButtonsThePopupAFlameTrailAndABlackHole) {
   ASSERT_TRUE(shot("spells_flame"));
 
   Tools::instanse->TolHole();
-  driver->pressAt(dollOnScreen() + engine::Vec2{120, -80});
-  driver->releaseAt(dollOnScreen() + engine::Vec2{120, -80});
-  driver->seconds(1.0);
+  // Dragged along with the flying doll, so the picture shows it drawn in.
+  driver->pressAt(dollOnScreen());
+  for (int i = 0; i < 20; ++i) driver->moveTo(dollOnScreen());
+  driver->releaseAt(dollOnScreen());
+  driver->seconds(0.3);
   ASSERT_TRUE(Tools::instanse->holeBlack);
   ASSERT_TRUE(shot("spells_black_hole"));
 }
 
 TEST_F(SpellsScreenshotTest, TheRouletteAndTheTornadoLiftingTheDoll) {
+  // Through the first scene, which brings up the advert service.
   sdk::installScriptedAds();
-  App::Init();
-  App::CurrentLevelName() = App::LevelNames().front();
-  host->start("Game");
-  ASSERT_TRUE(runUntil([&] { return Game::Instanse && Tools::instanse && !Loading::IsVisible(); }, 5));
+  host->start();
+  ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
+  ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + App::LevelNames().front()));
+  ASSERT_TRUE(runUntil([&] { return inScene("Game") && Tools::instanse; }, 5));
   Game& game = *Game::Instanse.get();
   driver->seconds(4.0);
   ASSERT_TRUE(driver->press("GameHud/Play"));
