@@ -116,7 +116,7 @@ class Tools : public engine::Component, public RunSpells {
   std::vector<engine::Handle<ui::CanvasGroup>> highlightFrames;  // each one's parent: the picture
   float baseFlashInterval = 0.2f;
   int totalRounds = 3;
-  int finalIndex = 0;  // 0 tornado, 1 TNT, 2 rain trap
+  int finalIndex = -1;  // 0 tornado, 1 TNT, 2 rain trap; -1 until the panel first opens
   int finalFlashCount = 6;
   float finalFlashSpeed = 0.1f;
   float fadeDuration = 0.1f;
@@ -146,6 +146,7 @@ class Tools : public engine::Component, public RunSpells {
   void SetFramesAlpha(float alpha);
   void Enlarge();
   void CastOutcome();
+  void MakeOutcome(const std::string& templateName, engine::Vec3 at);
   void CloseMystery();
   void SetDollTimeScale(float scale);
   engine::GameObject* Picture(size_t frame) const;

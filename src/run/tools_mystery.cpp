@@ -52,7 +52,6 @@ engine::GameObject* Limb(size_t index) {
 }  // namespace
 
 void Tools::StartMystery() {
-  if (!highlightFrames.empty()) finalIndex = engine().random().range(0, static_cast<int>(highlightFrames.size()));
   const auto hook = [this](engine::Handle<ui::Button>& button, void (Tools::*handler)()) {
     if (ui::Button* b = button.get())
       b->onClick.add([self = engine::Handle<Tools>(this), handler] {
@@ -92,6 +91,10 @@ void Tools::SetPanel() {
     startRoutine(NoMysteryPanel());
     return;
   }
+  // The outcome is drawn once per scene, when first offered: a draw at the start would shift
+  // the random numbers the run itself plays by.
+  if (finalIndex < 0 && !highlightFrames.empty())
+    finalIndex = engine().random().range(0, static_cast<int>(highlightFrames.size()));
   panel->setActive(true);
   SetDollTimeScale(0);
 }
@@ -250,16 +253,10 @@ void Tools::CastOutcome() {
 // ---- the outcomes -------------------------------------------------------------------------------
 
 void Tools::ToolTornado() {
-  engine::GameObject* head = Limb(7);
-  if (!head) return;
-  engine::GameObject* tornado = toolTornado.empty() ? nullptr : engine().instantiate(toolTornado);
-  if (!tornado) {
-    engine::log::warnOnce("tools-tornado", "Mystery spell: no tornado template to make");
-    return;
+  if (engine::GameObject* head = Limb(7)) {
+    const engine::Vec3 at = head->transform().position();
+    MakeOutcome(toolTornado, engine::Vec3{at.xy() + kTornadoOffset, at.z});
   }
-  const engine::Vec3 at = head->transform().position();
-  tornado->transform().setPosition(engine::Vec3{at.xy() + kTornadoOffset, at.z});
-  tornado->setActive(true);
 }
 
 void Tools::ToolTNT() {
@@ -291,14 +288,19 @@ void Tools::ToolTNT() {
 }
 
 void Tools::ToolRainTrap() {
-  engine::GameObject* body = Limb(0);
-  if (!body) return;
-  engine::GameObject* trap = toolRainTrap.empty() ? nullptr : engine().instantiate(toolRainTrap);
-  if (!trap) {
-    engine::log::warnOnce("tools-rain-trap", "Mystery spell: no rain-trap template to make");
+  if (engine::GameObject* body = Limb(0)) {
+    const engine::Vec3 at = body->transform().position();
+    MakeOutcome(toolRainTrap, engine::Vec3{at.x, at.y + kRainTrapHeight, 0});
+  }
+}
+
+void Tools::MakeOutcome(const std::string& templateName, engine::Vec3 at) {
+  engine::GameObject* made = templateName.empty() ? nullptr : engine().instantiate(templateName);
+  if (!made) {
+    engine::log::warnOnce("tools-outcome:" + templateName,
+                          fmt::format("Mystery spell: no template \"{}\" to make; nothing cast", templateName));
     return;
   }
-  const engine::Vec3 at = body->transform().position();
-  trap->transform().setPosition(engine::Vec3{at.x, at.y + kRainTrapHeight, 0});
-  trap->setActive(true);
+  made->transform().setPosition(at);
+  made->setActive(true);
 }

@@ -229,11 +229,12 @@ TEST_F(SpellsTest, TheResultsScreenHidesAndShowsTheSpellButtons) {
 namespace game_test {
 namespace {
 
-// Until the scene has a mystery-spell panel the offer gives the rest back: the run still ends.
+// A scene without a mystery-spell panel gives the rest back: the run still ends.
 TEST_F(SpellsTest, WithoutAMysteryPanelARestStillEndsTheRun) {
   BrevakBridge::instance->SetNumberShowSpell(1);
   game_keys::CountForShowMysterSpell.Set(1);
   Game& g = open();
+  tools().panelMystery = {};
   dollRests();
   gameSeconds(8);
   EXPECT_TRUE(g.IsCompleted());
