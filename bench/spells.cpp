@@ -1,9 +1,10 @@
 // What the spells cost a run: the busiest built-in level played twice on the same seed, once
-// plain and once with a flame trail held on the doll, a black hole beside it and a tornado
-// chasing its head (each made again whenever it has ended), timing the simulation of each frame
-// (input, physics steps, updates, routines, tweens: everything before the drawing).
+// plain and once with a flame trail drawn along the doll (3 s, then burning on), a black hole
+// beside it and a tornado chasing its head (these two made again whenever they have ended),
+// timing the simulation of each frame (input, physics steps, updates, routines, tweens:
+// everything before the drawing).
 //
-//   bench_spells [seconds]     10 s of run by default
+//   bench_spells [seconds] [flame|hole|tornado]     10 s of run, all three spells by default
 //
 // Prints the simulation median and p95 of both runs, their difference (the spells may add at
 // most 1 ms to the median) and how many burn routines of the flame trail were alive per frame.
@@ -38,24 +39,36 @@ struct Figures {
 // near the head.
 class SpellsOnTheDoll {
  public:
-  explicit SpellsOnTheDoll(engine::Engine& engine) : engine_(engine) {}
+  SpellsOnTheDoll(engine::Engine& engine, const std::string& only) : engine_(engine), only_(only) {}
+  bool on(const char* spell) const { return only_.empty() || only_ == spell; }
   void frame(Doll& doll) {
     engine::GameObject* spine = doll.Dolls.size() > 7 ? doll.Dolls[0].get() : nullptr;
     engine::GameObject* head = doll.Dolls.size() > 7 ? doll.Dolls[7].get() : nullptr;
     if (!spine || !head) return;
     const engine::Vec3 at = spine->transform().position();
-    if (engine::GameObject* tool = engine_.find("FireTool")) {
-      tool->setActive(true);
-      if (engine::GameObject* trail = tool->child(0)) {
+    // The flame as a player casts it: drawn along the doll for the longest drawing, 3 s of game
+    // time, then left burning until the tool goes off 3 s later.
+    Tools* tools = Tools::instanse.get();
+    if (on("flame") && tools) {
+      const double now = engine_.time().time;
+      if (flameStart_ < 0) {
+        flameStart_ = now;
+        tools->StartToolFires();
+      }
+      engine::GameObject* trail = tools->trailFire.get();
+      if (trail && now - flameStart_ < tools_tuning::kTrailSeconds) {
         trail->transform().setPosition(engine::Vec3{at.xy(), 0});
         trail_ = trail->getComponent<TrailFire>();
+      } else if (trail) {
+        tools->ToolFires();
+        tools->trailFire = {};
       }
     }
-    if (!hole_) {
+    if (on("hole") && !hole_) {
       hole_ = engine_.instantiate("Spells/HoleBlack");
       if (hole_) hole_->transform().setPosition(engine::Vec3{at.x + 1.5f, at.y, 0});
     }
-    if (!tornado_ || !tornado_->activeSelf()) {
+    if (on("tornado") && (!tornado_ || !tornado_->activeSelf())) {
       if (tornado_) engine_.destroy(tornado_.get());
       tornado_ = engine_.instantiate("Spells/Tornado");
       const engine::Vec3 h = head->transform().position();
@@ -69,11 +82,13 @@ class SpellsOnTheDoll {
 
  private:
   engine::Engine& engine_;
+  std::string only_;
+  double flameStart_ = -1;
   engine::Handle<engine::GameObject> hole_, tornado_;
   engine::Handle<TrailFire> trail_;
 };
 
-bool run(double seconds, bool spells, Figures& out) {
+bool run(double seconds, bool spells, const std::string& only, Figures& out) {
   std::optional<std::string> dataDir = freshDataDir();
   if (!dataDir) return false;
   App::ResetForTests();
@@ -100,7 +115,7 @@ bool run(double seconds, bool spells, Figures& out) {
   engine.random().setSeed(1);
   game->StartSimulation(1.0f);
   out.level = busiest.level;
-  SpellsOnTheDoll cast(engine);
+  SpellsOnTheDoll cast(engine, only);
   const int frames = static_cast<int>(seconds / kFrame + 0.5);
   for (int i = 0; i < frames; ++i) {
     if (spells && i >= kWarmFrames)
@@ -119,16 +134,19 @@ bool run(double seconds, bool spells, Figures& out) {
 
 int main(int argc, char** argv) {
   double seconds = 10.0;
-  if (argc > 1)
-    if (double s = std::atof(argv[1]); s > 0) seconds = s;
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
+    if (double s = std::atof(argv[i]); s > 0) seconds = s;
+    else only = argv[i];
+  }
   engine::log::setQuiet(true);
   Figures plain, spelled;
-  if (!run(seconds, false, plain) || !run(seconds, true, spelled)) return 1;
+  if (!run(seconds, false, only, plain) || !run(seconds, true, only, spelled)) return 1;
   const double plainMedian = percentile(plain.simMs, 0.5), spellMedian = percentile(spelled.simMs, 0.5);
   std::printf("headless: simulation of a run on \"%s\", %zu frames after the first %d\n", plain.level.c_str(),
               plain.simMs.size(), kWarmFrames);
   std::printf("  plain run (as bench_run_frame): median %.2f ms, p95 %.2f ms\n", plainMedian, percentile(plain.simMs, 0.95));
-  std::printf("  with flame, black hole, tornado: median %.2f ms, p95 %.2f ms\n", spellMedian,
+  std::printf("  with %s: median %.2f ms, p95 %.2f ms\n", only.empty() ? "flame, black hole, tornado" : only.c_str(), spellMedian,
               percentile(spelled.simMs, 0.95));
   double most = 0, sum = 0;
   for (double b : spelled.burns) {
