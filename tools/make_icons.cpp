@@ -36,6 +36,7 @@
 #include "render/png.h"
 #include "render/render_target.h"
 #include "render/renderer.h"
+#include "render/sprite_bounds.h"
 #include "render/sprite_renderer.h"
 #include "render/window.h"
 #include "text/name_cleaning.h"
@@ -63,33 +64,8 @@ constexpr const char* kOnFoot = "None";
 // The colour-table entry icons are drawn with: a blue sky over a slate ground.
 constexpr int kIconColours = 2;
 
-struct Bounds {
-  engine::Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  engine::Vec2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-  bool empty() const { return min.x > max.x; }
-  void add(engine::Vec2 p) {
-    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-  }
-};
-
-// World bounds of every active sprite below the object.
-Bounds spriteBounds(engine::GameObject& root) {
-  Bounds b;
-  for (render::SpriteRenderer* s : root.getComponentsInChildren<render::SpriteRenderer>()) {
-    engine::Affine m = s->transform().worldMatrix();
-    std::vector<engine::Vec2> local;
-    if (s->shape() == render::SpriteShape::Polygon || s->shape() == render::SpriteShape::Line) {
-      local = s->points();
-    } else {
-      engine::Vec2 size = s->size(), pivot = s->pivot();
-      engine::Vec2 lo{-size.x * pivot.x, -size.y * pivot.y};
-      local = {lo, {lo.x + size.x, lo.y}, {lo.x, lo.y + size.y}, {lo.x + size.x, lo.y + size.y}};
-    }
-    for (engine::Vec2 p : local) b.add(m.apply(p));
-  }
-  return b;
-}
+using Bounds = render::SpriteBounds;
+using render::spriteBounds;
 
 // Dolls are made standing with their limbs side by side; an icon spreads them into a leap so the
 // figure reads at a glance (local angles in degrees, counter-clockwise, of limbs that hang down).

@@ -17,7 +17,6 @@
 #include "core/app.h"
 #include "host/game_host.h"
 #include "core/scene_files.h"
-#include "core/user_data.h"
 #include "engine/engine.h"
 #include "core/loading.h"
 #include "core/music_manager.h"
@@ -81,12 +80,8 @@ struct Host {
 
 // Opens the game scene on a level with the first doll on the first vehicle; nullptr on failure.
 Game* openLevel(Host& host, const std::string& level, int settleFrames) {
+  // A fresh install: no backdrop chosen, so each level shows its own look.
   App::Init();
-  // The colours of the game's own pictures: a blue sky, a green ground.
-  UserData& user = App::UserData();
-  user.BackGroundColor().Set(2);
-  user.GroundColor().Set(8);
-  user.ParallaxElement().Set(1);
   App::CurrentLevelName() = level;
   Game::Clear();
   Game::_dollName = App::DollNames().empty() ? "" : App::DollNames().front();
