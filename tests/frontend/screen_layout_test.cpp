@@ -345,6 +345,7 @@ TEST_F(ScreenLayoutTest, ThePropsCameraFramesEverySlotWithItsPropOnEveryLevel) {
         engine().destroy(g);
       }
       RegisterSceneFiles(engine());
+      prefs::store().setInt("NumberShowReward", 1 << 20);  // no trial offer over the HUD
       App::CurrentLevelName() = name;
       Game::Clear();
       Game::_dollName = App::DollNames().front();

@@ -81,15 +81,16 @@ TEST_P(BuiltInLevelTest, IsReadyForARun) {
       ADD_FAILURE() << line.text;
 }
 
-// How far a thrown rider flies with nothing to meet: the speed at which a full-power launch throws
-// the rider (units a second, the fast end of the shop's vehicles) over a few seconds of flight.
-constexpr float kThrowSpeed = 16;
-constexpr float kEmptyFlightSeconds = 2.5f;
+// How far a run goes with nothing to meet: the speed a full-power launch gives (about 25 units a
+// second on the slower vehicles of the shop by the first obstacle; a thrown rider keeps most of
+// it) over two seconds.
+constexpr float kLaunchSpeed = 25;
+constexpr float kEmptySeconds = 2;
 
 // Along the course, from the start (where the vehicle stands) to its last piece, every stretch
 // without a hazard, a ramp or drop, a deck, a loose object, a dropper or a prop slot is short:
 // what the run meets is what its pieces' colliders (and droppers) cover in x.
-TEST_P(BuiltInLevelTest, NoStretchOfTheCourseIsLongerThanAFewSecondsOfFlight) {
+TEST_P(BuiltInLevelTest, NoStretchOfTheCourseIsLongerThanTwoSecondsOfTheRun) {
   engine->createObject("Game").addComponent<testing_support::StandInRun>();
   engine::GameObject* g = engine->instantiate("LevelsRenew/" + GetParam());
   ASSERT_NE(g, nullptr);
@@ -114,7 +115,7 @@ TEST_P(BuiltInLevelTest, NoStretchOfTheCourseIsLongerThanAFewSecondsOfFlight) {
   }
   ASSERT_FALSE(pieces.empty());
   std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.x0 < b.x0; });
-  const float limit = kThrowSpeed * kEmptyFlightSeconds;
+  const float limit = kLaunchSpeed * kEmptySeconds;
   float reach = 0;
   std::string last = "the start";
   for (const Piece& p : pieces) {

@@ -6,7 +6,7 @@ from blocks import (backdrop, banner, battlements, block, cloud, crate, crate_pi
 
 def orchard(Level):
     """A gentle first course of kickers, a pad and a seesaw. From x = 124 to 168 the ground stays
-    open and flat: the menu shows that stretch behind its title, with a vehicle at (133, 0), a
+    open and flat (bales just before it, the end wall just after): the menu shows that stretch behind its title, with a vehicle at (133, 0), a
     prop at (156.67, 0) and dolls falling at x 147-159."""
     leaves, fruit, trunk = "#5C9E3F", "#E2483A", "#7A5232"
     lv = Level("Orchard", 600, look=(8, 7, 3))
@@ -39,10 +39,12 @@ def orchard(Level):
            hazard("Box", 112.5, 0.55, "Box1"), hazard("Box", 113.7, 0.55, "Box2"),
            block("Shed", 118, 121.5, 4.5, face="#A8423A", trim="#F2E6C8", stripes=("#8A342D", 3)),
            flag("ShedFlag", 119.75, 4.5, "#F4D35E", height=2.4),
+           # Bales by the shed: the last thing met before the open field.
+           hazard("Box", 122.6, 0.55, "Bale0"), hazard("Box", 123.0, 1.65, "Bale1"),
            # The open field of the menu's backdrop.
            cloud("Cloud0", 136, 14), cloud("Cloud1", 155, 17), cloud("Cloud2", 60, 15),
            flag("FinishFlag", 168, 0, "#E9724C"),
-           block("EndWall", 174, 176, 8, face="#7C6A58"))
+           block("EndWall", 170, 172, 8, face="#7C6A58"))
     return lv
 
 

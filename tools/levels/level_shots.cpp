@@ -1,11 +1,13 @@
 // Renders the built-in levels headless in the real game scene and writes PNGs into a folder:
-//   level_shots OUT_DIR [LEVEL...] [--run LEVEL...]
+//   level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...]
 // <Level>.png shows the whole course from the side (a wide camera, no HUD, the prop slots shown);
 // <Level>_run.png, for the levels after --run, shows a run at full power just after the rider has
-// let go, as the player sees it. Without level names before --run every level of "LevelsRenew/"
+// let go, as the player sees it (on the shop's first vehicle, or the one --vehicle names), and
+// prints the rider's speed as it is thrown. Without level names before --run every level of "LevelsRenew/"
 // is drawn from the side.
 // The player's state lives in a throw-away data folder.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,9 +24,11 @@
 #include "core/music_manager.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/doll.h"
+#include "gameplay/vehicle.h"
 #include "run/game.h"
 #include "hazards/level.h"
 #include "io/data_folder.h"
+#include "physics/body.h"
 #include "physics/world.h"
 #include "prefs/process_store.h"
 #include "render/camera.h"
@@ -78,15 +82,18 @@ struct Host {
   }
 };
 
-// Opens the game scene on a level with the first doll on the first vehicle; nullptr on failure.
+std::string g_vehicle;  // --vehicle; empty: the shop's first
+
+// Opens the game scene on a level with the first doll on the vehicle; nullptr on failure.
 Game* openLevel(Host& host, const std::string& level, int settleFrames) {
   // A fresh install: no backdrop chosen, so each level shows its own look.
   App::Init();
   App::CurrentLevelName() = level;
   Game::Clear();
   Game::_dollName = App::DollNames().empty() ? "" : App::DollNames().front();
+  Game::_vehicleName = g_vehicle;
   for (const std::string& v : App::VehicleNames())
-    if (v != "None") {
+    if (g_vehicle.empty() && v != "None") {
       Game::_vehicleName = v;
       break;
     }
@@ -136,10 +143,28 @@ bool runShot(const std::filesystem::path& out, const std::string& level) {
   // As the play button's release does: the hint goes, the run starts at the bar's power.
   game->HideTip();
   game->StartSimulation(1.0f);
+  // The vehicle's top speed on the way (its body that moves the fastest, in x).
+  float vehicleTop = 0;
   int i = 0;
-  for (; i < 900 && game->Doll() && !game->Doll()->LeftVehicle(); ++i) host.frames(1);
-  std::printf("%s: the rider let go after %d frames\n", level.c_str(), i);
-  host.frames(30);
+  for (; i < 900 && game->Doll() && !game->Doll()->LeftVehicle(); ++i) {
+    host.frames(1);
+    if (Vehicle* v = game->Vehicle())
+      for (physics::Body* b : v->gameObject().getComponentsInChildren<physics::Body>())
+        vehicleTop = std::max(vehicleTop, std::abs(b->velocity().x));
+  }
+  // The rider's speed as it leaves the vehicle, and the fastest it flies in the next half second.
+  auto speed = [&] {
+    engine::GameObject* spine = game->Doll() ? game->Doll()->TransformToFollow.get() : nullptr;
+    physics::Body* body = spine ? spine->getComponent<physics::Body>() : nullptr;
+    return body ? std::abs(body->velocity().x) : 0.0f;
+  };
+  float atLetGo = speed(), fastest = atLetGo;
+  for (int k = 0; k < 30; ++k) {
+    host.frames(1);
+    fastest = std::max(fastest, speed());
+  }
+  std::printf("%s: the vehicle ran at up to %.1f units/s; the rider let go after %d frames at %.1f units/s "
+              "(fastest %.1f in the next half second)\n", level.c_str(), vehicleTop, i, atLetGo, fastest);
   return host.window->saveScreenshot(out / (level + "_run.png"));
 }
 
@@ -147,7 +172,7 @@ bool runShot(const std::filesystem::path& out, const std::string& level) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: level_shots OUT_DIR [LEVEL...] [--run LEVEL...]\n");
+    std::fprintf(stderr, "usage: level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...]\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
@@ -156,6 +181,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--run") run = true;
+    else if (a == "--vehicle" && i + 1 < argc) g_vehicle = argv[++i];
     else (run ? runs : sides).push_back(a);
   }
   std::error_code ec;

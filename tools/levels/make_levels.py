@@ -20,12 +20,12 @@ import courses_works  # noqa: E402
 
 OUT = "resources/LevelsRenew"
 # Props camera framing, made for the narrowest screen the game supports (4:3); wider screens see
-# more around it. The floor line sits a third up the screen, above the DONE button, the power bar and
+# more around it. The floor line sits 40 % up the screen, above the DONE button, the power bar and
 # the props title, so nothing of the HUD covers a slot; the widest prop of every slot stays inside
 # the screen's edges.
 NARROWEST = 4 / 3
 EDGE = 0.02
-FLOOR_LINE = 0.33
+FLOOR_LINE = 0.4
 PROP_HALF_WIDTH = 5  # the widest prop, either side of its slot
 MIN_ORTHO = 10
 
