@@ -1,10 +1,11 @@
 // Renders the built-in levels headless in the real game scene and writes PNGs into a folder:
-//   level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...]
+//   level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...] [--props LEVEL...]
 // <Level>.png shows the whole course from the side (a wide camera, no HUD, the prop slots shown);
 // <Level>_run.png, for the levels after --run, shows a run at full power just after the rider has
 // let go, as the player sees it (on the shop's first vehicle, or the one --vehicle names), and
-// prints the rider's speed as it is thrown. Without level names before --run every level of "LevelsRenew/"
-// is drawn from the side.
+// prints the rider's speed as it is thrown; <Level>_props.png, for the levels after --props, shows
+// the props placement as the player opens it. Without any level name every level of
+// "LevelsRenew/" is drawn from the side.
 // The player's state lives in a throw-away data folder.
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,7 @@
 #include "render/renderer.h"
 #include "render/window.h"
 #include "tween/tweens.h"
+#include "ui/test_driver.h"
 #include "ui/ui_system.h"
 
 namespace {
@@ -88,6 +90,7 @@ std::string g_vehicle;  // --vehicle; empty: the shop's first
 Game* openLevel(Host& host, const std::string& level, int settleFrames) {
   // A fresh install: no backdrop chosen, so each level shows its own look.
   App::Init();
+  prefs::store().setInt("NumberShowReward", 1 << 20);  // no trial offer over the course
   App::CurrentLevelName() = level;
   Game::Clear();
   Game::_dollName = App::DollNames().empty() ? "" : App::DollNames().front();
@@ -121,7 +124,7 @@ bool sideShot(const std::filesystem::path& out, const std::string& level) {
   Host host(3200, 800);
   Game* game = openLevel(host, level, 60);
   if (!game || !game->Level()) return false;
-  for (const char* hud : {"GameHud", "GameHudTop", "GuiShop", "Main Camera/Vignette"})
+  for (const char* hud : {"GameHud", "GameHudTop", "GuiShop", "Tools", "ToolsPanels", "RewardScreen", "Game/Main Camera/Vignette"})
     if (engine::GameObject* g = host.engine->find(hud)) g->setActive(false);
   game->Level()->SetPropPlaceholdersVisibility(true);
   if (auto* follow = host.engine->findComponent<CameraFollow>()) follow->setEnabled(false);
@@ -168,21 +171,33 @@ bool runShot(const std::filesystem::path& out, const std::string& level) {
   return host.window->saveScreenshot(out / (level + "_run.png"));
 }
 
+// The props placement as the player opens it: the props camera's view with the slots and the HUD.
+bool propsShot(const std::filesystem::path& out, const std::string& level) {
+  Host host(1280, 720);
+  Game* game = openLevel(host, level, 180);  // the HUD is in
+  if (!game) return false;
+  ui::TestDriver driver(*host.engine, kFrame);
+  if (!driver.click("GameHud/Props")) return false;
+  host.frames(90);  // the camera's move and the markers' pop
+  return game->IsPropsMode() && host.window->saveScreenshot(out / (level + "_props.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...]\n");
+    std::fprintf(stderr, "usage: level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...] [--props LEVEL...]\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  std::vector<std::string> sides, runs;
-  bool run = false;
+  std::vector<std::string> sides, runs, props;
+  std::vector<std::string>* list = &sides;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--run") run = true;
+    if (a == "--run") list = &runs;
+    else if (a == "--props") list = &props;
     else if (a == "--vehicle" && i + 1 < argc) g_vehicle = argv[++i];
-    else (run ? runs : sides).push_back(a);
+    else list->push_back(a);
   }
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
@@ -192,7 +207,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(data, ec);
   io::setDataFolder(data);
   prefs::openStore(data / "prefs.json");
-  if (sides.empty()) {
+  if (sides.empty() && runs.empty() && props.empty()) {
     engine::Engine probe;
     sides = probe.resources().list("LevelsRenew");
   }
@@ -200,6 +215,11 @@ int main(int argc, char** argv) {
   for (const std::string& level : sides) {
     bool done = sideShot(out, level);
     std::printf("%s %s.png\n", done ? "wrote" : "FAILED", level.c_str());
+    ok = ok && done;
+  }
+  for (const std::string& level : props) {
+    bool done = propsShot(out, level);
+    std::printf("%s %s_props.png\n", done ? "wrote" : "FAILED", level.c_str());
     ok = ok && done;
   }
   for (const std::string& level : runs) {
