@@ -6,7 +6,7 @@ from blocks import (backdrop, banner, battlements, block, cloud, crate, crate_pi
 
 def orchard(Level):
     """A gentle first course of kickers, a pad and a seesaw. From x = 124 to 168 the ground stays
-    open and flat (bales just before it, the end wall just after): the menu shows that stretch behind its title, with a vehicle at (133, 0), a
+    open and flat (the shed just before it, the end wall just after): the menu shows that stretch behind its title, with a vehicle at (133, 0), a
     prop at (156.67, 0) and dolls falling at x 147-159."""
     leaves, fruit, trunk = "#5C9E3F", "#E2483A", "#7A5232"
     lv = Level("Orchard", 600, look=(8, 7, 3))
@@ -23,10 +23,9 @@ def orchard(Level):
            ramp("Kicker", 20, 5, 1.4, trim="#D9A441"),
            hazard("Bouncy", 29, 0.25),
            slow("SlowKicker", 28, 6.8, 1.2),
-           slot("Slot1", 37),
-           crate_pile("Pile", 44, 0, 3, 2, color="#D9824A"),
-           hazard("Box", 45.05, 2.55, "Box0"),
-           slot("Slot2", 50.5),
+           slot("Slot1", 38),
+           crate_pile("Pile", 47, 0, 3, 2, color="#D9824A"),
+           hazard("Box", 48.05, 2.55, "Box0"),
            hazard("Seesaw", 58, 1.2),
            block("Barn", 76, 80, 7.5, face="#A8423A", trim="#F2E6C8", stripes=("#8A342D", 4)),
            obj("BarnRoof", [78.0, 7.5, 0.5], components=[sprite("polygon", None, "#6E2A24", 0,
@@ -35,12 +34,11 @@ def orchard(Level):
            crate("TableCrate0", 85.5, 2.9, color="#D9824A"), crate("TableCrate1", 86.7, 2.9, color="#D9824A"),
            crate("TableCrate2", 86.1, 3.85, 0.9, color="#D9824A"))
     lv.chest("Chest", 90, 2.4)
-    lv.add(ramp("Kicker2", 104, 6, 2, trim="#D9A441"),
+    lv.add(slot("Slot2", 68),
+           ramp("Kicker2", 104, 6, 2, trim="#D9A441"),
            hazard("Box", 112.5, 0.55, "Box1"), hazard("Box", 113.7, 0.55, "Box2"),
            block("Shed", 118, 121.5, 4.5, face="#A8423A", trim="#F2E6C8", stripes=("#8A342D", 3)),
            flag("ShedFlag", 119.75, 4.5, "#F4D35E", height=2.4),
-           # Bales by the shed: the last thing met before the open field.
-           hazard("Box", 122.6, 0.55, "Bale0"), hazard("Box", 123.0, 1.65, "Bale1"),
            # The open field of the menu's backdrop.
            cloud("Cloud0", 136, 14), cloud("Cloud1", 155, 17), cloud("Cloud2", 60, 15),
            flag("FinishFlag", 168, 0, "#E9724C"),
@@ -65,21 +63,21 @@ def range_course(Level):
            ramp("Kicker", 20, 5, 1.5, trim="#E0C46C"),
            hazard("Glass", 28, 1.5, "Glass0"), hazard("Glass", 30.5, 1.5, "Glass1"),
            block("Bank", 34, 37, 10, trim="#6E8B4A"),
-           slot("Slot1", 41.5),
            target("BankTarget", 35.5, 5.5, 2.2, order=2),
            hazard("BowTurrel", 35.5, 11, "BowTurrel0"), post("BowTurrel0Post", 35.5, 10.8, wood, base=10),
            ramp("Ramp", 46, 10, 3.5, trim="#E0C46C"),
            slow("SlowRamp", 57.5, 8.2, 1.2),
-           slot("Slot2", 60),
            hazard("ArrowsLauncher", 64, 13), gantry("Volley", 61.2, 66.8, 13.6, wood),
            hazard("Box", 70, 0.55, "Bale0"), hazard("Box", 71.2, 0.55, "Bale1"), hazard("Box", 70.6, 1.65, "Bale2"),
            hazard("Glass", 76, 1.5, "Glass2"),
+           slot("Slot1", 41.5),
            block("Tower", 90, 93, 6, face="#8C6A45", trim=wood, stripes=("#6B4F33", 2)),
            hazard("BulletTurret", 91.5, 6.9),
            block("Stand", 98, 106, 2, face="#8C6A45", trim="#E0C46C"),
            crate_pile("Hay", 99, 2, 2, 1, color="#E0C46C"))
     lv.chest("Chest", 104, 2)
     lv.add(hazard("BowTurrel", 111.5, 6, "BowTurrel1"), post("BowTurrel1Post", 111.5, 5.8, wood),
+           slot("Slot2", 60),
            block("Butt", 126, 129, 7, face="#8C6A45", trim=wood),
            target("BigTarget", 127.5, 4.2, 2.4, order=2),
            flag("FinishFlag", 131, 0, "#D9483B"))

@@ -18,23 +18,24 @@ def mine(Level):
            ramp("Ramp", 20, 10, 3, trim="#4A4F57"),
            slow("SlowRamp", 31.5, 7.2, 1.2),
            hazard("TNT", 35.5, 0.55, "TNT0"), hazard("TNT", 36.5, 0.55, "TNT1"), hazard("TNT", 36, 1.65, "TNT2"),
-           hazard("Bomb", 37.6, 0.45, "Bomb0"),
-           slot("Slot1", 41),
+           hazard("Bomb", 38.5, 0.45, "Bomb0"),
            # The mine mouth: timbers and lamps (pictures only).
            gantry("Mouth", 43, 53, 6.4, beam),
            lamp("Lamp0", 46, 6.2), lamp("Lamp1", 50, 6.2),
            block("Shelf", 44, 54, 2, trim="#4A4F57"),
-           hazard("Bomb", 45.3, 2.45, "Bomb1"), hazard("Bomb", 53.2, 2.45, "Bomb2"), hazard("Box", 52.7, 3.65, "Box0"),
-           slot("Slot2", 49.3, 2),
+           hazard("Bomb", 47, 2.45, "Bomb1"), hazard("Bomb", 49.5, 2.45, "Bomb2"), hazard("Box", 52.3, 2.55, "Box0"),
+
            drop("ShelfDrop", 54, 3, 2),
            hazard("Piston", 61, 0.25),
            obj("Rails", [80, 0.06, 0.1], components=[sprite("box", [40, 0.12], "#4A4F57", 2, outline=False)]),
+           slot("Slot1", 41.5),
 
            dropper("BombHatch", 78, 18, ["Hazards/Bomb", "Hazards/Bomb", "Hazards/TNT"], 6, zone=6,
                    speed=(0, 2), delay=(0.4, 0.9)),
            [hazard("TNT", x, y, f"Wall{i}") for i, (x, y) in enumerate([
                (87.5, 0.55), (88.4, 0.55), (87.5, 1.65), (88.4, 1.65), (87.95, 2.75)])],
            block("Pillar", 94, 96, 5, face=stone, trim=beam),
+           slot("Slot2", 65.5),
            ramp("Kicker", 108, 5, 1.6, trim="#4A4F57"),
            hazard("Box", 118, 0.55, "Box1"), hazard("Box", 119.2, 0.55, "Box2"), hazard("Box", 118.6, 1.65, "Box3"),
            block("Ledge", 124, 130, 3, trim="#4A4F57"))
@@ -53,6 +54,7 @@ def sawmill(Level):
            fence("Fence", -18, 10, "#B07A3E"),
            tufts([-9, -3, 6, 16, 49, 63, 73, 80, 107, 119, 126, 135], "#C9A86A"),
            sign("StartSign", -5, "#F2E6C8"),
+           slot("Slot0", 63.6),
            ramp("Ramp", 20, 12, 3.6, trim=plank),
            block("Mill", 32, 46, 3.6, face="#A06A36", trim=plank, stripes=("#8B5A2B", 5)),
            obj("MillRoof", [39, 9.2, 0.5], components=[
@@ -63,16 +65,15 @@ def sawmill(Level):
            slow("SlowMill", 38, 8, 1.0),
            drop("MillDrop", 46, 4, 3.6),
            hazard("SawMoving", 56, 1.2), post("RailPostL", 51.7, 1.2, "#4A4F57"), post("RailPostR", 60.3, 1.2, "#4A4F57"),
-           slot("Slot0", 63.6),
            hazard("Spinner", 70, 3.5, "Reel"), post("ReelPost", 70, 3.5, "#363B42", 0.3),
            slot("Slot1", 76.5),
            # The yard of layer 8: rolling saws that land on it run at the rider.
            obj("Yard", [94, 0.1], layer=8, components=[
                sprite("box", [20, 0.2], "#6F6A5E", 2), box_collider([20, 0.2]), {"type": "Ground"}]),
            dropper("SawHatch", 100, 14, ["Hazards/SawRolling"], 3, zone=4, speed=(0, 1), delay=(1.0, 2.0)),
-           slot("Slot2", 88.5, 0.2),
            hazard("Saw", 108, 2.9, "YardSaw"),
            log("Log0", 114, 0.3), log("Log1", 114, 0.9), log("Log2", 114.2, 1.5),
+           slot("Slot2", 88.5, 0.2),
            ramp("Kicker", 128, 5, 1.4, trim=plank),
            block("Shed", 140, 146, 7, face="#A06A36", trim=plank, stripes=("#8B5A2B", 3)),
            obj("ShedRoof", [143, 7, 0.5], components=[sprite("polygon", None, roof, 0,
