@@ -2,14 +2,13 @@
 //   make_icons [resources folder]        (default: the game's resources)
 //
 // Every template of "DollsRuvo/", "VehiclesRuvo/", "propsVer/", "LevelsRenew/" and
-// "LevelEditorItemsRenew/" is made headless
-// as the game makes it (all game components known, one fixed entry of the colour tables), a camera
-// frames it, and one picture is written to <resources>/Icons/<icon folder>/<Name>.png. Dolls,
-// vehicles and props are framed whole on a transparent background at the size the list cells show
-// them; levels are drawn as the props camera of the level frames them ("cameraPropsPosition",
-// "cameraPropsOrtho" of its Level component), with the backdrop and ground colours. The on-foot
-// vehicle "None", which has nothing to draw, gets a crossed-out wheel. Run it again after changing
-// a template.
+// "LevelEditorItemsRenew/" is made headless as the game makes it (all game components known, one
+// fixed entry of the colour tables; levels in their own looks), a camera frames it, and one
+// picture is written to <resources>/Icons/<icon folder>/<Name>.png. Dolls, vehicles and props are
+// framed whole on a transparent background at the size the list cells show them; levels are
+// drawn as the props camera of the level frames them ("cameraPropsPosition", "cameraPropsOrtho"
+// of its Level component, raised a little) with the level's backdrop and ground. The on-foot vehicle "None", which
+// has nothing to draw, gets a crossed-out wheel. Run it again after changing a template.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +35,7 @@
 #include "render/png.h"
 #include "render/render_target.h"
 #include "render/renderer.h"
+#include "render/sprite_bounds.h"
 #include "render/sprite_renderer.h"
 #include "render/window.h"
 #include "text/name_cleaning.h"
@@ -62,34 +62,11 @@ constexpr float kMargin = 1.12f;  // room around the framed sprites
 constexpr const char* kOnFoot = "None";
 // The colour-table entry icons are drawn with: a blue sky over a slate ground.
 constexpr int kIconColours = 2;
+// How far a level tile's view sits above the props camera's, in units of its orthographic size.
+constexpr float kTileRaise = 0.3f;
 
-struct Bounds {
-  engine::Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  engine::Vec2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-  bool empty() const { return min.x > max.x; }
-  void add(engine::Vec2 p) {
-    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-  }
-};
-
-// World bounds of every active sprite below the object.
-Bounds spriteBounds(engine::GameObject& root) {
-  Bounds b;
-  for (render::SpriteRenderer* s : root.getComponentsInChildren<render::SpriteRenderer>()) {
-    engine::Affine m = s->transform().worldMatrix();
-    std::vector<engine::Vec2> local;
-    if (s->shape() == render::SpriteShape::Polygon || s->shape() == render::SpriteShape::Line) {
-      local = s->points();
-    } else {
-      engine::Vec2 size = s->size(), pivot = s->pivot();
-      engine::Vec2 lo{-size.x * pivot.x, -size.y * pivot.y};
-      local = {lo, {lo.x + size.x, lo.y}, {lo.x, lo.y + size.y}, {lo.x + size.x, lo.y + size.y}};
-    }
-    for (engine::Vec2 p : local) b.add(m.apply(p));
-  }
-  return b;
-}
+using Bounds = render::SpriteBounds;
+using render::spriteBounds;
 
 // Dolls are made standing with their limbs side by side; an icon spreads them into a leap so the
 // figure reads at a glance (local angles in degrees, counter-clockwise, of limbs that hang down).
@@ -159,7 +136,9 @@ bool frameLevel(render::Camera& cam, const nlohmann::json& tree) {
     if (!engine::readValue(c.value("cameraPropsPosition", nlohmann::json()), at) ||
         !engine::readValue(c.value("cameraPropsOrtho", nlohmann::json()), ortho) || !(ortho > 0))
       return false;
-    cam.transform().setPosition(engine::Vec3{at, -10});
+    // The props camera keeps the lower part of the screen for the HUD; a tile has none, so the
+    // view is raised to show more of the course above the ground.
+    cam.transform().setPosition(engine::Vec3{at.x, at.y + kTileRaise * ortho, -10});
     cam.setOrthographicSize(ortho);
     return true;
   }
@@ -200,8 +179,6 @@ int main(int argc, char** argv) {
     render::Renderer renderer(engine, window);
     RegisterGameComponents(engine);
     App::Init();
-    App::UserData().BackGroundColor().Set(kIconColours);
-    App::UserData().GroundColor().Set(kIconColours);
 
     // The game scene's floor below every course (the level colours tint it by this name).
     engine::GameObject& floor = engine.createObject(app_tuning::kFloorObject);
@@ -216,6 +193,13 @@ int main(int argc, char** argv) {
     cam.setClearsBackground(true);
 
     for (const Kind& kind : kKinds) {
+      // Levels are drawn in their own looks, as a fresh install shows them; everything else in
+      // one fixed entry of the colour tables.
+      UserData& user = App::UserData();
+      for (PlayerPrefInt* colour : {&user.BackGroundColor(), &user.GroundColor()}) {
+        if (kind.levelBackdrop) colour->Revert();
+        else colour->Set(kIconColours);
+      }
       for (const std::string& name : engine.resources().list(kind.templates)) {
         // Icon files are named after templates; a name that is not a plain name is not one of ours.
         if (text::cleanName(name) != name) {

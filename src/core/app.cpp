@@ -5,6 +5,7 @@
 
 #include "core/base_shop_element.h"
 #include "core/goal_list.h"
+#include "core/level_look.h"
 #include "core/user_data.h"
 #include "records/custom_level.h"
 #include "engine/engine.h"
@@ -164,6 +165,23 @@ std::optional<engine::Color> App::CurrentBackGroundColor() {
 }
 std::optional<engine::Color> App::CurrentGroundColor() {
   return colorAt(kGroundColors, UserData().GroundColor().Value(), "ground");
+}
+
+namespace {
+// The player's entry once chosen, else the look's, else the player's default.
+int lookIndex(const PlayerPrefInt& choice, const LevelLook* look, int LevelLook::*own) {
+  return look && !choice.IsChosen() ? look->*own : choice.Value();
+}
+}  // namespace
+
+std::optional<engine::Color> App::BackGroundColorFor(const LevelLook* look) {
+  return colorAt(kBackGroundColors, lookIndex(UserData().BackGroundColor(), look, &LevelLook::BackGround), "background");
+}
+std::optional<engine::Color> App::GroundColorFor(const LevelLook* look) {
+  return colorAt(kGroundColors, lookIndex(UserData().GroundColor(), look, &LevelLook::Ground), "ground");
+}
+int App::ParallaxElementFor(const LevelLook* look) {
+  return lookIndex(UserData().ParallaxElement(), look, &LevelLook::Parallax);
 }
 
 void App::AddReplayData(const std::string& name, ::DismountData data) { hub().replaysData.add(name, std::move(data)); }

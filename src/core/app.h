@@ -32,6 +32,7 @@ namespace render {
 class Camera;
 }
 class UserData;
+class LevelLook;
 class DismountData;
 class CustomLevel;
 class Replay;
@@ -95,6 +96,12 @@ class App {
   // The player's chosen colours; nullopt (logged once) when the stored index is outside the table.
   static std::optional<engine::Color> CurrentBackGroundColor();
   static std::optional<engine::Color> CurrentGroundColor();
+  // What a level is drawn with: per part of the backdrop, the player's choice once made (saved,
+  // or being changed on the customization screen), else the level's own look when it has one,
+  // else the player's (default) entry. Colours are nullopt (logged once) outside the table.
+  static std::optional<engine::Color> BackGroundColorFor(const LevelLook* look);
+  static std::optional<engine::Color> GroundColorFor(const LevelLook* look);
+  static int ParallaxElementFor(const LevelLook* look);
 
   // Adds a run record; throws std::invalid_argument when the name is already present.
   static void AddReplayData(const std::string& name, ::DismountData data);
@@ -105,6 +112,8 @@ class App {
 
   // Colours a scene: the camera's background and the level's grounds (except those on bounce
   // pads and pistons), the "floor" object's sprite and the dust emitters. Either may be null.
+  // The colours are those of the level's look (LevelLook on the level's root) as
+  // BackGroundColorFor and GroundColorFor give them.
   static void SetLevelColors(render::Camera* cam, engine::GameObject* level);
 
   // Unowned items of a catalogue whose price is at most the coins: what the player can buy now.

@@ -1,6 +1,7 @@
-// App::SetLevelColors: the player's backdrop and ground colours on a freshly built scene.
+// App::SetLevelColors: the backdrop and ground colours of a freshly built scene.
 #include "core/app.h"
 #include "core/ground_marks.h"
+#include "core/level_look.h"
 #include "engine/engine.h"
 #include "core/particle_element.h"
 #include "core/particles_manager.h"
@@ -34,10 +35,11 @@ void tintEmitter(std::string_view name, engine::Color g) {
 }  // namespace
 
 void App::SetLevelColors(render::Camera* cam, engine::GameObject* level) {
+  const LevelLook* look = level && level->alive() ? level->getComponent<LevelLook>() : nullptr;
   if (cam && cam->alive())
-    if (auto bg = CurrentBackGroundColor()) cam->setBackgroundColor(*bg);
+    if (auto bg = BackGroundColorFor(look)) cam->setBackgroundColor(*bg);
   if (!level || !level->alive()) return;
-  std::optional<engine::Color> g = CurrentGroundColor();
+  std::optional<engine::Color> g = GroundColorFor(look);
   if (!g) return;
   tintGrounds(*level, *g);
   if (engine::GameObject* floor = level->engine().find(app_tuning::kFloorObject))

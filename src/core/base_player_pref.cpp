@@ -28,6 +28,8 @@ std::optional<std::string> readScrambled(std::string_view key, std::string_view 
   return plain;
 }
 
+bool isStored(std::string_view key, bool scrambled) { return prefs::store().hasKey(scrambled ? encrypt(key) : std::string(key)); }
+
 void writeScrambled(std::string_view key, std::string_view text) { prefs::store().setString(encrypt(key), encrypt(text)); }
 
 void logUnreadable(std::string_view key) {

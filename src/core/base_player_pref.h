@@ -24,6 +24,8 @@ std::optional<std::string> decrypt(std::string_view text);
 // the stored text does not unscramble (logged once for the key).
 std::optional<std::string> readScrambled(std::string_view key, std::string_view defaultText);
 void writeScrambled(std::string_view key, std::string_view text);
+// True when the store holds an entry under the key (scrambled as the value is stored).
+bool isStored(std::string_view key, bool scrambled);
 // Logs, once per key, that the stored value could not be read.
 void logUnreadable(std::string_view key);
 void flushStore();
@@ -48,6 +50,12 @@ class BasePlayerPref {
   virtual T GetFromFile() const = 0;
   // Each subclass writes Value under the key and then calls this, which flushes the store.
   virtual void Save() { player_pref_detail::flushStore(); }
+
+  // True when a value was ever saved under the key (the default is read otherwise).
+  bool IsStored() const { return player_pref_detail::isStored(key_, isUsingCrypt_); }
+  // True when the value was saved or differs in memory from what the store gives: the player
+  // has made this choice, though it may not be saved yet.
+  bool IsChosen() const { return IsStored() || !(value_ == GetFromFile()); }
 
   // Drops changes that were not saved.
   void Revert() { value_ = GetFromFile(); }

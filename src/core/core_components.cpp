@@ -1,6 +1,7 @@
 // Component types of the application core.
 #include "core/first_scene.h"
 #include "core/game_loader.h"
+#include "core/level_look.h"
 #include "core/prop.h"
 #include "engine/engine.h"
 
@@ -9,4 +10,5 @@ void RegisterCoreComponents(engine::Engine& engine) {
   reg.add<FirstScene>("FirstScene");
   reg.add<GameLoader>("GameLoader");
   reg.add<Prop>("Prop");
+  reg.add<LevelLook>("LevelLook");
 }

@@ -2,6 +2,8 @@
 
 #include "core/app.h"
 #include "core/ground_marks.h"
+#include "core/level_look.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "render/sprite_renderer.h"
 
@@ -19,7 +21,10 @@ bool hasGroundBelow(const engine::GameObject& object) {
 
 void Prop::awake() {
   if (!hasGroundBelow(gameObject())) return;
-  std::optional<engine::Color> ground = App::CurrentGroundColor();
+  // The level's ground: the prop stands on it (placed under the level) or beside it in the scene.
+  const LevelLook* look = LevelLook::Of(&gameObject());
+  if (!look) look = engine().findComponent<LevelLook>();
+  std::optional<engine::Color> ground = App::GroundColorFor(look);
   if (!ground) return;
   const float f = prop_tuning::kGroundTintFactor;
   const engine::Color tint{ground->r * f, ground->g * f, ground->b * f, ground->a * f};

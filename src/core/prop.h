@@ -1,7 +1,7 @@
 #pragma once
 // The root component of every prop template. A prop with ground pieces (objects carrying a
-// ground) matches the level: when it is created, every sprite below it takes the player's ground
-// colour, brightened (each channel, alpha included, x kGroundTintFactor). Other props keep their
+// ground) matches the level: when it is created, every sprite below it takes the level's ground
+// colour (App::GroundColorFor the scene's level look), brightened (each channel, alpha included, x kGroundTintFactor). Other props keep their
 // own colours.
 #include "core/base_shop_element.h"
 

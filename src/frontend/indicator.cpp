@@ -15,12 +15,17 @@ void Indicator::load(const nlohmann::json& f, engine::LoadContext& ctx) {
     });
 }
 
-void Indicator::awake() {
+void Indicator::awake() { FindText(); }
+
+// A badge that starts inactive has not woken when its first value comes, so the text is looked
+// up here as well: else that value would be lost and the badge would show its template's text.
+ui::Text* Indicator::FindText() {
   if (!_text) _text = gameObject().getComponentInChildren<ui::Text>(true);
+  return _text.get();
 }
 
 void Indicator::SetValue(int v) {
   _value = v;
-  if (ui::Text* t = _text.get()) t->text = std::to_string(v);
+  if (ui::Text* t = FindText()) t->text = std::to_string(v);
   gameObject().setActive(v > 0);
 }

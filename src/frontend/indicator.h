@@ -16,6 +16,8 @@ class Indicator : public engine::Component {
   void SetValue(int v);
 
  private:
+  ui::Text* FindText();
+
   int _value = 0;
   engine::Handle<ui::Text> _text;
 };

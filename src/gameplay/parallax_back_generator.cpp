@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/app.h"
+#include "core/level_look.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/fields.h"
@@ -25,14 +26,15 @@ void ParallaxBackGenerator::awake() {
   if (_count <= 0) return;
   // The set is chosen by a stored number: it is looked up in the resource index, never used as
   // a path. An unknown set keeps the template's own sprite.
-  std::string sprite = std::string(effects_tuning::kParallaxSpriteFolder) +
-                       std::to_string(App::UserData().ParallaxElement().Value());
+  // The level's look, when the backdrop belongs to a level that has one.
+  const LevelLook* look = LevelLook::Of(&gameObject());
+  std::string sprite = std::string(effects_tuning::kParallaxSpriteFolder) + std::to_string(App::ParallaxElementFor(look));
   if (!engine().resources().has(sprite, ".png")) {
     engine::log::warnOnce("parallax-set-missing",
                           fmt::format("Backdrop set \"{}\" does not exist; the template's sprite is used", sprite));
     sprite.clear();
   }
-  std::optional<engine::Color> background = App::CurrentBackGroundColor();
+  std::optional<engine::Color> background = App::BackGroundColorFor(look);
   for (int i = 0; i < _count; ++i)
     if (!Spawn(sprite, background ? &*background : nullptr)) return;
 }

@@ -3,8 +3,9 @@
 // element template, each with a random strength in [_min, _max]. The stronger an element, the
 // deeper it sits (z + strength x _zCoeff), the closer to the generator's corner it is placed
 // (the zone shrinks toward _zoneCoeff of its size), the smaller it is drawn and the closer its
-// colour is to the background colour. Each element's sprite is the player's chosen backdrop set,
-// "ParallaxElementsRuvo/<UserData.ParallaxElement>".
+// colour is to the background colour. Each element's sprite is the backdrop set,
+// "ParallaxElementsRuvo/<n>": the player's choice, or the look of the level the generator sits
+// in while the player has not chosen (App::ParallaxElementFor); the colour likewise.
 //
 // Template fields: "element" (template name, e.g. "Effects/ParallaxElement"), "zone" ([x, y]),
 // "zoneCoeff", "zCoeff", "min", "max", "count".

@@ -3,6 +3,7 @@
 
 #include "core/app.h"
 #include "core/game_data.h"
+#include "core/level_look.h"
 #include "core/trial_unlocked.h"
 #include "core/user_data.h"
 #include "records/custom_level.h"
@@ -205,12 +206,9 @@ void Game::BuildLevel() {
   if (level) level->gameObject().setParent(&gameObject(), true);
   App::SetLevelColors(camera, level ? &level->gameObject() : nullptr);
   if (ui::Graphic* white = _white.get()) {
-    const auto& colors = App::BackGroundColors();
-    int index = App::UserData().BackGroundColor().Value();
-    if (index >= 0 && static_cast<size_t>(index) < colors.size()) {
-      engine::Color c = colors[static_cast<size_t>(index)];
-      white->color = {c.r, c.g, c.b, white->color.a};
-    }
+    // The flash takes the sky the level is drawn with.
+    if (auto c = App::BackGroundColorFor(LevelLook::Of(level ? &level->gameObject() : nullptr)))
+      white->color = {c->r, c->g, c->b, white->color.a};
   }
 }
 

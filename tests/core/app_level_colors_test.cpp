@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/ground_marks.h"
+#include "core/level_look.h"
+#include "core/player_pref_int.h"
+#include "core/user_data.h"
+#include "prefs/process_store.h"
 #include "core/prop.h"
 #include "core/particle_element.h"
 #include "core/particles_manager.h"
@@ -119,6 +125,45 @@ TEST_F(LevelColorsTest, AStoredIndexOutsideTheTablesLeavesTheColoursAndLogsOnce)
   expectColor(cam.backgroundColor(), kOwn);
   expectColor(ground.color(), kOwn);
   EXPECT_EQ(log.count(engine::log::Level::Warn), 2);  // one per table
+}
+
+// A level's own look holds for each part of the backdrop until the player has chosen that part:
+// saved (even the first entry, which is also the default) or being changed on the
+// customization screen (set, not yet saved).
+TEST_F(LevelColorsTest, ALevelsOwnLookHoldsUntilThePlayerChooses) {
+  struct Case {
+    const char* what;
+    std::function<void(UserData&)> choose;
+    int background, ground, parallax;  // the entries the scene is drawn with
+  } cases[] = {
+      {"a fresh install", [](UserData&) {}, 5, 6, 2},
+      {"the background being changed", [](UserData& u) { u.BackGroundColor().Set(3); }, 3, 6, 2},
+      {"the first ground entry saved", [](UserData& u) { u.GroundColor().SetAndSave(0); }, 5, 0, 2},
+      {"a backdrop set saved", [](UserData& u) { u.ParallaxElement().SetAndSave(4); }, 5, 6, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* key : {"BackGroundColor", "GroundColor", "ParallaxElement"})
+      prefs::store().deleteKey(PlayerPrefInt::Encrypt(key));
+    prefs::store().flush();
+    restart();
+    c.choose(App::UserData());
+    auto& cam = engine().createObject("Camera").addComponent<render::Camera>();
+    GameObject& level = engine().createObject("Level");
+    LevelLook& look = level.addComponent<LevelLook>();
+    look.BackGround = 5;
+    look.Ground = 6;
+    look.Parallax = 2;
+    SpriteRenderer& ground = sprite(level, "Ground");
+    ground.gameObject().addComponent<FakeGround>();
+    App::SetLevelColors(&cam, &level);
+    expectColor(cam.backgroundColor(), App::BackGroundColors()[c.background]);
+    expectColor(ground.color(), App::GroundColors()[c.ground]);
+    EXPECT_EQ(App::ParallaxElementFor(&look), c.parallax);
+    // A scene without a look (a custom level) takes the player's entries.
+    EXPECT_EQ(App::ParallaxElementFor(nullptr), App::UserData().ParallaxElement().Value());
+    expectColor(*App::BackGroundColorFor(nullptr), App::BackGroundColors()[App::UserData().BackGroundColor().Value()]);
+  }
 }
 
 TEST_F(LevelColorsTest, APropWithGroundPiecesTakesTheBrightenedGroundColour) {

@@ -21,6 +21,15 @@
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
 #include "frontend/gui_shop.h"
+#include "frontend/indicator.h"
+#include "core/loading.h"
+#include "core/scene_files.h"
+#include "hazards/built_in_levels.h"
+#include "hazards/level.h"
+#include "hazards/prop_placeholder.h"
+#include "physics/collider.h"
+#include "render/camera.h"
+#include "render/sprite_bounds.h"
 #include "ui/graphic.h"
 
 namespace windows_test {
@@ -250,6 +259,135 @@ TEST_F(ScreenLayoutTest, WhileAimingTheTipAndTheControlsKeepApart) {
     expectTextsInTheirBoxes(*engine().find("GameHud(Clone)"));
     GameHooks::Install(nullptr);
   }
+}
+
+TEST_F(ScreenLayoutTest, InManualModeTheGasAndBrakeKeepClearOfTheAimingControls) {
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name());
+    const Shape& shape = screen.shape;
+    hud(shape, screen.language, 0);
+    if (HasFatalFailure()) return;
+    // Manual mode while aiming: the start button gives way to gas and brake, the mode toggle
+    // shows, the tip and the (idle) power bar stay.
+    hide({"Play", "Eject", "PropsTitle", "FreeCoins"});
+    driver().frames(1);
+    const std::string root = "GameHud(Clone)/";
+    expectApart({ink(root + "ScorePanel/MainScore"), ink(root + "ScorePanel/BestScore"), rect(root + "Pause"),
+                 rect(root + "Prev"), rect(root + "Next"), rect(root + "Character"), rect(root + "Vehicle"),
+                 rect(root + "Props"), rect(root + "Mode"), ink(root + "Tip"), rect(root + "PowerBar"),
+                 rect(root + "Gas"), rect(root + "Brake"), rect("GuiShop(Clone)/Coins"), rect("GuiShop(Clone)/Ticket")},
+                shape);
+    expectTextsInTheirBoxes(*engine().find(root + "Brake"));
+    expectTextsInTheirBoxes(*engine().find(root + "Gas"));
+    screenshot(std::string("manual_layout_") + screen.language + "_" + std::to_string(shape.width) + "x" +
+               std::to_string(shape.height));
+    GameHooks::Install(nullptr);
+  }
+}
+
+TEST_F(ScreenLayoutTest, TheBadgesShowTheirCountsFromTheirFirstDisplay) {
+  struct Case {
+    const char* button;
+    int count;
+  } cases[] = {{"Character", 3}, {"Vehicle", 12}, {"Props", 7}};
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    hud(shape, "en", 0);
+    if (HasFatalFailure()) return;
+    const std::string root = "GameHud(Clone)/";
+    // The badges start hidden; the game's first refresh gives each its count once.
+    for (const Case& c : cases) {
+      engine::GameObject* badge = engine().find(root + c.button + "/Badge");
+      ASSERT_NE(badge, nullptr) << c.button;
+      EXPECT_FALSE(badge->activeSelf()) << c.button;
+      Indicator* indicator = badge->getComponent<Indicator>();
+      ASSERT_NE(indicator, nullptr) << c.button;
+      indicator->SetValue(c.count);
+    }
+    driver().frames(1);
+    std::vector<Box> buttons;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.button);
+      const std::string badge = root + c.button + "/Badge";
+      engine::GameObject* caption = engine().find(badge + "/Caption");
+      ASSERT_TRUE(caption && caption->activeInHierarchy());
+      EXPECT_EQ(caption->getComponent<ui::Text>()->text, std::to_string(c.count));
+      // On its own button's corner and on screen.
+      EXPECT_TRUE(overlap(rect(badge), rect(root + c.button))) << rect(badge);
+      expectApart({rect(badge)}, shape);
+      expectTextsInTheirBoxes(*engine().find(badge));
+      buttons.push_back(rect(root + c.button));
+    }
+    expectApart(buttons, shape);
+    GameHooks::Install(nullptr);
+  }
+}
+
+// The props camera of every built-in level at every screen shape, once its move has ended: each
+// slot's marker and the widest and tallest prop of the shop standing on it are wholly on screen,
+// and no widget left on screen while props are placed covers a marker or the area that takes
+// the tap.
+TEST_F(ScreenLayoutTest, ThePropsCameraFramesEverySlotWithItsPropOnEveryLevel) {
+  const std::vector<std::string> levels = level_content::BuiltInLevelNames();
+  ASSERT_FALSE(levels.empty());
+  for (const Shape& shape : kShapes)
+    for (const std::string& name : levels) {
+      SCOPED_TRACE(name + " at " + shape.name);
+      start(STICKFALL_RESOURCES, /*withWindow=*/false, shape.width, shape.height);
+      // Room every prop needs around its slot's point, from the shop's own templates.
+      render::SpriteBounds room;
+      for (const std::string& prop : App::PropNames()) {
+        engine::GameObject* g = engine().instantiate("propsVer/" + prop);
+        ASSERT_NE(g, nullptr) << prop;
+        render::SpriteBounds b = render::spriteBounds(*g);
+        room.add(b.min);
+        room.add(b.max);
+        engine().destroy(g);
+      }
+      RegisterSceneFiles(engine());
+      prefs::store().setInt("NumberShowReward", 1 << 20);  // no trial offer over the HUD
+      App::CurrentLevelName() = name;
+      Game::Clear();
+      Game::_dollName = App::DollNames().front();
+      engine().loadScene("Game");
+      for (int i = 0; i < 100 && !(Game::Instanse && !Loading::IsVisible()); ++i) settle(0.1);
+      ASSERT_TRUE(Game::Instanse) << "no game scene";
+      settle(2.0);  // the HUD is in
+      ASSERT_TRUE(driver().click("GameHud/Props"));
+      settle(1.5);  // the camera's move and the markers' pop
+      Game& game = *Game::Instanse.get();
+      ASSERT_TRUE(game.IsPropsMode());
+      render::Camera* camera = render::Camera::main(engine());
+      ASSERT_NE(camera, nullptr);
+      auto onScreen = [&](const std::string& what, engine::Vec2 lo, engine::Vec2 hi) {
+        engine::Vec2 a = camera->worldToScreenPoint(lo), b = camera->worldToScreenPoint(hi);
+        return Box{what, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+      };
+      const Box whole{"screen", 0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+      std::vector<Box> hud;
+      for (const char* path : {"GameHud/Play", "GameHud/PowerBar", "GameHud/PropsTitle", "GameHud/Pause",
+                               "GameHud/ScorePanel/MainScore", "GameHud/ScorePanel/BestScore", "GuiShop/Coins",
+                               "GuiShop/Ticket"})
+        if (engine::GameObject* g = engine().find(path); g && g->activeInHierarchy()) hud.push_back(rectBox(*g));
+      ASSERT_FALSE(game.Level()->PropPlaceholders.empty());
+      for (const auto& slot : game.Level()->PropPlaceholders) {
+        ASSERT_TRUE(slot);
+        engine::GameObject& g = slot->gameObject();
+        engine::Vec2 at = g.transform().position().xy();
+        render::SpriteBounds marker = render::spriteBounds(*g.child(0));
+        ASSERT_FALSE(marker.empty()) << g.name();
+        Box markerBox = onScreen(g.name() + " marker", marker.min, marker.max);
+        Box propBox = onScreen(g.name() + " prop", at + room.min, at + room.max);
+        EXPECT_TRUE(inside(markerBox, whole, 0)) << markerBox;
+        EXPECT_TRUE(inside(propBox, whole, 0)) << propBox;
+        std::vector<Box> taken = {markerBox};
+        for (physics::Collider* c : g.getComponents<physics::Collider>())
+          taken.push_back(onScreen(g.name() + " tap area", c->bounds().min, c->bounds().max));
+        for (const Box& t : taken)
+          for (const Box& widget : hud) EXPECT_FALSE(overlap(t, widget)) << t << " under " << widget;
+      }
+      Game::Clear();
+    }
 }
 
 TEST_F(ScreenLayoutTest, ThePopUpsKeepTheirTextsInTheirBoxesAndOnScreen) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 
+#include "core/level_look.h"
 #include "effects_fixture.h"
 #include "engine/resources.h"
 #include "gameplay/parallax_back_generator.h"
@@ -170,6 +171,37 @@ TEST_F(BackGeneratorTest, ScattersElementsByTheirDepth) {
   for (const auto& child : back.children()) {
     float s = child->getComponent<Parallax>()->Strength();
     EXPECT_NEAR(child->transform().position().z, 10 * s, 1e-4);
+  }
+}
+
+TEST_F(BackGeneratorTest, ABackdropInALevelTakesTheLevelsLookUntilThePlayerChooses) {
+  engine().components().add<LevelLook>("LevelLook");
+  nlohmann::json level = {{"name", "Course"},
+                          {"components", {{{"type", "LevelLook"}, {"backGround", 6}, {"ground", 1}, {"parallax", 4}}}},
+                          {"children", {{{"name", "Back"},
+                                         {"components", {{{"type", "ParallaxBackGenerator"},
+                                                          {"element", "Effects/ParallaxElement"},
+                                                          {"count", 2}}}}}}}};
+  struct Case {
+    const char* what;
+    int chosenSet;  // -1: none chosen
+    std::string sprite;
+    int background;
+  } cases[] = {{"nothing chosen", -1, "ParallaxElementsRuvo/4", 6}, {"a set chosen", 1, "ParallaxElementsRuvo/1", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.chosenSet >= 0) App::UserData().ParallaxElement().Set(c.chosenSet);
+    engine::GameObject* g = engine().instantiateJson(level);
+    ASSERT_NE(g, nullptr);
+    engine::GameObject* back = g->child(0);
+    ASSERT_TRUE(back && back->childCount() == 2u);
+    const engine::Color sky = App::BackGroundColors()[c.background];
+    for (const auto& child : back->children()) {
+      auto* sprite = child->getComponentInChildren<render::SpriteRenderer>();
+      EXPECT_EQ(sprite->sprite(), c.sprite);
+      const float s = child->getComponent<Parallax>()->Strength();
+      EXPECT_NEAR(sprite->color().g, sky.g * (0.5f + 0.5f * s), 1e-5);
+    }
   }
 }
 

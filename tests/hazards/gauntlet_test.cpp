@@ -25,6 +25,7 @@
 #include "hazards/power_wave_turret.h"
 #include "hazards/saw_rolling.h"
 
+void RegisterCoreComponents(engine::Engine& engine);
 void RegisterRunComponents(engine::Engine& engine);
 
 namespace hazard_test {
@@ -41,6 +42,7 @@ struct Rig {
     render::registerComponents(reg);
     physics::registerComponents(reg);
     audio::registerComponents(reg);
+    RegisterCoreComponents(engine);  // the level's look
     RegisterEffectsComponents(engine);
     RegisterGameplayComponents(engine);
     RegisterHazardsComponents(engine);

@@ -3,7 +3,10 @@
 // wait for the run instead of firing on the level's own geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "built_in_levels.h"
@@ -16,6 +19,7 @@
 #include "hazards/level.h"
 #include "hazards/prop_placeholder.h"
 #include "hazards/spawner.h"
+#include "physics/collider.h"
 #include "physics/world.h"
 #include "prefs/process_store.h"
 #include "render/camera.h"
@@ -75,6 +79,53 @@ TEST_P(BuiltInLevelTest, IsReadyForARun) {
     if ((line.level == engine::log::Level::Warn || line.level == engine::log::Level::Error) &&
         !level_content::NotTheLevels(line.text))
       ADD_FAILURE() << line.text;
+}
+
+// How far a run goes with nothing to meet: the speed a full-power launch gives (about 25 units a
+// second on the slower vehicles of the shop by the first obstacle; a thrown rider keeps most of
+// it) over two seconds.
+constexpr float kLaunchSpeed = 25;
+constexpr float kEmptySeconds = 2;
+
+// Along the course, from the start (where the vehicle stands) to its last piece, every stretch
+// without a hazard, a ramp or drop, a deck, a loose object, a dropper or a prop slot is short:
+// what the run meets is what its pieces' colliders (and droppers) cover in x.
+TEST_P(BuiltInLevelTest, NoStretchOfTheCourseIsLongerThanTwoSecondsOfTheRun) {
+  engine->createObject("Game").addComponent<testing_support::StandInRun>();
+  engine::GameObject* g = engine->instantiate("LevelsRenew/" + GetParam());
+  ASSERT_NE(g, nullptr);
+  engine->runFrames(1);
+  struct Piece {
+    float x0, x1;
+    std::string name;
+  };
+  std::vector<Piece> pieces;
+  for (const auto& child : g->children()) {
+    Piece p{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), child->name()};
+    for (physics::Collider* c : child->getComponentsInChildren<physics::Collider>(true)) {
+      p.x0 = std::min(p.x0, c->bounds().min.x);
+      p.x1 = std::max(p.x1, c->bounds().max.x);
+    }
+    if (child->getComponentInChildren<Spawner>(true)) {
+      const float x = child->transform().position().x;
+      p.x0 = std::min(p.x0, x - 1);
+      p.x1 = std::max(p.x1, x + 1);
+    }
+    if (p.x0 <= p.x1) pieces.push_back(p);
+  }
+  ASSERT_FALSE(pieces.empty());
+  std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.x0 < b.x0; });
+  const float limit = kLaunchSpeed * kEmptySeconds;
+  float reach = 0;
+  std::string last = "the start";
+  for (const Piece& p : pieces) {
+    EXPECT_LE(p.x0 - reach, limit) << "nothing to meet from " << last << " (x " << reach << ") to " << p.name
+                                   << " (x " << p.x0 << ")";
+    if (p.x1 > reach) {
+      reach = p.x1;
+      last = p.name;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsRenew, BuiltInLevelTest, ::testing::ValuesIn(level_content::BuiltInLevelNames()),

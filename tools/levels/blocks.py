@@ -222,7 +222,9 @@ def slot(name, x, y=0.0):
 
 def chest(name, x, y):
     """A reward chest standing on (x, y); the level lists it in lstRewart."""
-    return obj(name, [x, y, 0], components=[box_collider([1.4, 1.1], offset=[0, 0.55], isTrigger=True)], children=[
+    return obj(name, [x, y, 0], components=[
+        box_collider([1.4, 1.1], offset=[0, 0.55], isTrigger=True),
+        {"type": "ChestRewart", "maxTickets": 8, "coinRewardTemplate": "Effects/CoinReward"}], children=[
         obj("Box", [0, 0.4, 0], components=[sprite("box", [1.4, 0.8], "#9C5B2E", 5)]),
         obj("Lid", [0, 0.92, 0], components=[sprite("capsule", [1.5, 0.45], "#B86E38", 6)]),
         obj("Band", [0, 0.55, -0.1], components=[sprite("box", [0.22, 1.0], "#F4C542", 7, outline=False)]),

@@ -4,17 +4,17 @@ from blocks import (backdrop, block, box_collider, crate, crate_pile, crate_towe
 
 
 def meadow(Level):
-    lv = Level("Meadow", 0, [35, 4.5], 15)
+    lv = Level("Meadow", 0, look=(2, 8, 0))
     lv.add(backdrop(),
            tufts([-12, -7, -3, 4, 15, 19, 33, 37, 46, 55, 64, 71, 99, 107, 118, 124, 131], "#5E8C3A"),
            sign("StartSign", -5, "#F4F1E8"),
-           slot("Slot0", 10),
+           slot("Slot0", 14),
            ramp("Ramp", 20, 10, 3.2),
            slow("SlowRamp", 31, 6.8, 1.2),
-           slot("Slot1", 38),
+           slot("Slot1", 37),
            block("Table", 44, 52, 2.4),
            crate("TableCrate0", 46, 2.9), crate("TableCrate1", 47.2, 2.9), crate("TableCrate2", 46.6, 3.85, 0.9),
-           slot("Slot2", 60),
+           slot("Slot2", 57),
            dropper("Dropper", 58, 17, [drop_crate(), drop_ball(), drop_barrel()], 7),
            block("Wall", 70.4, 72, 6.5, color="#7C6A58"),
            block("HighDeck", 86, 96, 4))
@@ -30,15 +30,16 @@ def meadow(Level):
 
 def quarry(Level):
     stone = "#6E6A66"
-    lv = Level("Quarry", 1200, [58, 6], 24)
+    lv = Level("Quarry", 1200, look=(6, 6, 5))
     lv.add(backdrop(),
            tufts([-10, -4, 6, 14, 27, 41, 58, 77, 95, 112], "#7A8B5A"),
            sign("StartSign", -5, "#F4D35E"),
-           slot("Slot0", 12),
+           slot("Slot0", 14),
            ramp("LongRamp", 20, 14, 5),
            block("Mesa", 34, 44, 5),
+           slot("Slot1", 39, 5),
            drop("MesaDrop", 44, 5, 5),
-           slot("Slot1", 56),
+           slot("Slot2", 56),
            dropper("DropperA", 40, 20, [drop_crate(), drop_ball(), drop_barrel()], 6, zone=5),
            block("Boulder", 64, 67, 3, color=stone),
            slow("SlowBoulder", 65.5, 6.2, 1.5),
@@ -46,7 +47,6 @@ def quarry(Level):
     lv.chest("Chest", 80, 7)
     lv.add(block("Pillar", 90, 91.5, 10, color=stone),
            dropper("DropperB", 98, 22, [drop_crate(), drop_ball(), drop_barrel()], 8),
-           slot("Slot2", 104),
            crate_pile("Pile", 116.0, 0, 3, 2, color="#B0814E"),
            block("EndWall", 128, 130, 12, color=stone),
            flag("FinishFlag", 125, 0, "#F4D35E"))
@@ -56,7 +56,7 @@ def quarry(Level):
 def gauntlet(Level):
     """One of each hazard along the run, x from 8 to 140, with ramps and ledges between them. The
     hazards keep their places: the headless tour of this level drops a doll at each."""
-    lv = Level("Gauntlet", 6000)
+    lv = Level("Gauntlet", 6000, look=(4, 3, 2))
     place = [
         ("Bouncy", [8, 0.25]), ("Glass", [14, 1.5]), ("Box", [18, 0.55]), ("TNT", [21, 0.55]),
         ("Bomb", [23, 0.45]), ("Saw", [28, 2.9]), ("Poison", [34, 0.6]), ("Pendulum", [40, 8.5]),
@@ -84,7 +84,6 @@ def gauntlet(Level):
     lv.add(obj("RollStrip", [138.5, 0.1], layer=8, components=[
         sprite("box", [16, 0.2], "#6F6A5E", 2), box_collider([16, 0.2]), {"type": "Ground"}]),
         hazard("SawRolling", 140, 3),
-        slot("Slot2", 152),
         obj("Finish", [158, 2.5], components=[sprite("box", [0.3, 5], "#F2E6C8", 2)]),
         flag("FinishFlag", 160, 0, "#E0457B"))
     return lv

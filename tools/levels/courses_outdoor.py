@@ -6,10 +6,10 @@ from blocks import (backdrop, banner, battlements, block, cloud, crate, crate_pi
 
 def orchard(Level):
     """A gentle first course of kickers, a pad and a seesaw. From x = 124 to 168 the ground stays
-    open and flat: the menu shows that stretch behind its title, with a vehicle at (133, 0), a
+    open and flat (the shed just before it, the end wall just after): the menu shows that stretch behind its title, with a vehicle at (133, 0), a
     prop at (156.67, 0) and dolls falling at x 147-159."""
     leaves, fruit, trunk = "#5C9E3F", "#E2483A", "#7A5232"
-    lv = Level("Orchard", 600)
+    lv = Level("Orchard", 600, look=(8, 7, 3))
     lv.add(backdrop(),
            [tree(f"Tree{i}", x, trunk, leaves, h, c, fruit) for i, (x, h, c) in enumerate([
                (-14, 4.2, 3.2), (-3, 3.6, 2.8), (26, 4.5, 3.4), (58, 3.8, 3.0), (92, 4.6, 3.4),
@@ -19,11 +19,11 @@ def orchard(Level):
            tufts([-10, -6, 5, 15, 24, 35, 44, 60, 69, 79, 95, 101, 110, 126, 131, 136, 142, 146, 153, 158, 164],
                  "#6FA043"),
            sign("StartSign", -5, "#F7E9C3"),
-           slot("Slot0", 12),
+           slot("Slot0", 13),
            ramp("Kicker", 20, 5, 1.4, trim="#D9A441"),
            hazard("Bouncy", 29, 0.25),
            slow("SlowKicker", 28, 6.8, 1.2),
-           slot("Slot1", 40),
+           slot("Slot1", 38),
            crate_pile("Pile", 47, 0, 3, 2, color="#D9824A"),
            hazard("Box", 48.05, 2.55, "Box0"),
            hazard("Seesaw", 58, 1.2),
@@ -34,7 +34,7 @@ def orchard(Level):
            crate("TableCrate0", 85.5, 2.9, color="#D9824A"), crate("TableCrate1", 86.7, 2.9, color="#D9824A"),
            crate("TableCrate2", 86.1, 3.85, 0.9, color="#D9824A"))
     lv.chest("Chest", 90, 2.4)
-    lv.add(slot("Slot2", 98),
+    lv.add(slot("Slot2", 68),
            ramp("Kicker2", 104, 6, 2, trim="#D9A441"),
            hazard("Box", 112.5, 0.55, "Box1"), hazard("Box", 113.7, 0.55, "Box2"),
            block("Shed", 118, 121.5, 4.5, face="#A8423A", trim="#F2E6C8", stripes=("#8A342D", 3)),
@@ -42,14 +42,14 @@ def orchard(Level):
            # The open field of the menu's backdrop.
            cloud("Cloud0", 136, 14), cloud("Cloud1", 155, 17), cloud("Cloud2", 60, 15),
            flag("FinishFlag", 168, 0, "#E9724C"),
-           block("EndWall", 174, 176, 8, face="#7C6A58"))
+           block("EndWall", 170, 172, 8, face="#7C6A58"))
     return lv
 
 
 def range_course(Level):
     """The archery range: panes to shoot through, bow turrets on posts, a volley of arrows from a
     gantry and a gun on a tower."""
-    lv = Level("Range", 8000)
+    lv = Level("Range", 8000, look=(5, 7, 0))
     wood = "#7A5230"
     lv.add(backdrop(),
            tufts([-11, -6, 4, 17, 27, 38, 52, 60, 73, 80, 96, 108, 117, 121], "#8DB255"),
@@ -70,14 +70,14 @@ def range_course(Level):
            hazard("ArrowsLauncher", 64, 13), gantry("Volley", 61.2, 66.8, 13.6, wood),
            hazard("Box", 70, 0.55, "Bale0"), hazard("Box", 71.2, 0.55, "Bale1"), hazard("Box", 70.6, 1.65, "Bale2"),
            hazard("Glass", 76, 1.5, "Glass2"),
-           slot("Slot1", 84),
+           slot("Slot1", 41.5),
            block("Tower", 90, 93, 6, face="#8C6A45", trim=wood, stripes=("#6B4F33", 2)),
            hazard("BulletTurret", 91.5, 6.9),
            block("Stand", 98, 106, 2, face="#8C6A45", trim="#E0C46C"),
            crate_pile("Hay", 99, 2, 2, 1, color="#E0C46C"))
     lv.chest("Chest", 104, 2)
     lv.add(hazard("BowTurrel", 111.5, 6, "BowTurrel1"), post("BowTurrel1Post", 111.5, 5.8, wood),
-           slot("Slot2", 118),
+           slot("Slot2", 60),
            block("Butt", 126, 129, 7, face="#8C6A45", trim=wood),
            target("BigTarget", 127.5, 4.2, 2.4, order=2),
            flag("FinishFlag", 131, 0, "#D9483B"))
@@ -87,7 +87,7 @@ def range_course(Level):
 def cliffs(Level):
     """A windy cliff: a long climb, a gap with an updraft, a wave turret on the far cliff, a swinging
     weight, bounce pads and a side gust."""
-    lv = Level("Cliffs", 10000)
+    lv = Level("Cliffs", 10000, look=(1, 1, 4))
     snow, rockc = "#E8EEF2", "#7D8A99"
     lv.add(backdrop(),
            [cloud(f"Cloud{i}", x, y, "#F4F7FA") for i, (x, y) in enumerate([(10, 13), (46, 16), (88, 14), (128, 17)])],
@@ -95,9 +95,9 @@ def cliffs(Level):
                (-12, 4, 2.5), (8, 3, 1.6), (76, 5, 2.8), (96, 3.5, 2), (130, 4, 2.4)])],
            tufts([-9, -3, 5, 16, 30, 51, 56, 74, 89, 99, 111, 122, 128], "#A9B8A0"),
            sign("StartSign", -5, "#F26B38"),
-           slot("Slot0", 12),
            ramp("LongRamp", 20, 14, 5, trim=snow),
            block("Plateau", 34, 48, 5, trim=snow),
+           slot("Slot0", 40, 5),
            hazard("Bouncy", 45, 5.25),
            flag("Windsock", 38, 5, "#F26B38"),
            hazard("Wind", 53, 0.2, "Updraft"),
@@ -105,14 +105,14 @@ def cliffs(Level):
            block("Crag", 58, 68, 11, trim=snow),
            hazard("PowerWaveTurret", 66.5, 11.9),
            drop("CragDrop", 68, 8, 11, trim=snow),
+           slot("Slot1", 78.5),
            hazard("Pendulum", 84, 8.5), gantry("Pendulum", 81, 87, 8.9, "#5B6470"),
-           slot("Slot1", 92),
+           slot("Slot2", 92),
            hazard("Bouncy", 98.5, 0.25, "Bouncy1"),
            hazard("Wind", 104, 1.5, "Gust", angle=-90),
            block("Spire", 114, 118, 9, trim=snow))
     lv.chest("Chest", 116, 9)
-    lv.add(slot("Slot2", 124),
-           block("EndWall", 132, 135, 11, trim=snow),
+    lv.add(block("EndWall", 132, 135, 11, trim=snow),
            flag("FinishFlag", 133.5, 11, "#F26B38"))
     return lv
 
@@ -120,7 +120,7 @@ def cliffs(Level):
 def castle(Level):
     """A castle: a drawbridge over a poisoned moat, a gate tower, a swinging mace, a wall walk with
     a window and a bow, a crusher, the keep's missile turret and the keep itself."""
-    lv = Level("Castle", 13000)
+    lv = Level("Castle", 13000, look=(2, 3, 0))
     stone, merlon, red, gold = "#8D8F96", "#9A9CA3", "#B3262E", "#F4D35E"
     lv.add(backdrop(),
            tufts([-10, -5, 6, 15, 27, 40, 49, 73, 80, 88, 101, 108], "#6E8B4A"),
@@ -134,6 +134,7 @@ def castle(Level):
            banner("GateBanner", 36, 7.6, red, gold),
            slow("SlowGate", 30.5, 7, 1.2),
            hazard("Pendulum", 43.2, 8.5, "Mace"), gantry("Mace", 40.4, 46, 8.9, "#4A4F57"),
+           slot("Slot1", 42.5),
            ramp("Stair", 47.5, 5.5, 4),
            block("WallWalk", 53, 68, 4, face=stone, trim="#6D7078"),
            battlements("WalkMerlon", 64.2, 68, 4, merlon),
@@ -142,11 +143,9 @@ def castle(Level):
            banner("WalkBanner", 59.5, 3.7, red, gold, 2.0),
            drop("WalkDrop", 68, 4, 4),
            hazard("Piston", 77, 0.25, "Crusher"),
-           slot("Slot1", 84),
            block("Keep", 92, 96, 10, face=stone, trim="#6D7078"),
            hazard("MissleTurret", 94, 10.9),
            banner("KeepBanner", 94, 8.6, red, gold),
-           slot("Slot2", 104),
            block("Hall", 112, 124, 6, face=stone, trim="#6D7078"),
            battlements("HallMerlon", 112, 120, 6, merlon))
     lv.chest("Chest", 122, 6)

@@ -1,11 +1,14 @@
 // Renders the built-in levels headless in the real game scene and writes PNGs into a folder:
-//   level_shots OUT_DIR [LEVEL...] [--run LEVEL...]
+//   level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...] [--props LEVEL...]
 // <Level>.png shows the whole course from the side (a wide camera, no HUD, the prop slots shown);
 // <Level>_run.png, for the levels after --run, shows a run at full power just after the rider has
-// let go, as the player sees it. Without level names before --run every level of "LevelsRenew/"
-// is drawn from the side.
+// let go, as the player sees it (on the shop's first vehicle, or the one --vehicle names), and
+// prints the rider's speed as it is thrown; <Level>_props.png, for the levels after --props, shows
+// the props placement as the player opens it. Without any level name every level of
+// "LevelsRenew/" is drawn from the side.
 // The player's state lives in a throw-away data folder.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,21 +20,23 @@
 #include "core/app.h"
 #include "host/game_host.h"
 #include "core/scene_files.h"
-#include "core/user_data.h"
 #include "engine/engine.h"
 #include "core/loading.h"
 #include "core/music_manager.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/doll.h"
+#include "gameplay/vehicle.h"
 #include "run/game.h"
 #include "hazards/level.h"
 #include "io/data_folder.h"
+#include "physics/body.h"
 #include "physics/world.h"
 #include "prefs/process_store.h"
 #include "render/camera.h"
 #include "render/renderer.h"
 #include "render/window.h"
 #include "tween/tweens.h"
+#include "ui/test_driver.h"
 #include "ui/ui_system.h"
 
 namespace {
@@ -79,19 +84,19 @@ struct Host {
   }
 };
 
-// Opens the game scene on a level with the first doll on the first vehicle; nullptr on failure.
+std::string g_vehicle;  // --vehicle; empty: the shop's first
+
+// Opens the game scene on a level with the first doll on the vehicle; nullptr on failure.
 Game* openLevel(Host& host, const std::string& level, int settleFrames) {
+  // A fresh install: no backdrop chosen, so each level shows its own look.
   App::Init();
-  // The colours of the game's own pictures: a blue sky, a green ground.
-  UserData& user = App::UserData();
-  user.BackGroundColor().Set(2);
-  user.GroundColor().Set(8);
-  user.ParallaxElement().Set(1);
+  prefs::store().setInt("NumberShowReward", 1 << 20);  // no trial offer over the course
   App::CurrentLevelName() = level;
   Game::Clear();
   Game::_dollName = App::DollNames().empty() ? "" : App::DollNames().front();
+  Game::_vehicleName = g_vehicle;
   for (const std::string& v : App::VehicleNames())
-    if (v != "None") {
+    if (g_vehicle.empty() && v != "None") {
       Game::_vehicleName = v;
       break;
     }
@@ -119,7 +124,7 @@ bool sideShot(const std::filesystem::path& out, const std::string& level) {
   Host host(3200, 800);
   Game* game = openLevel(host, level, 60);
   if (!game || !game->Level()) return false;
-  for (const char* hud : {"GameHud", "GameHudTop", "GuiShop", "Main Camera/Vignette"})
+  for (const char* hud : {"GameHud", "GameHudTop", "GuiShop", "Tools", "ToolsPanels", "RewardScreen", "Game/Main Camera/Vignette"})
     if (engine::GameObject* g = host.engine->find(hud)) g->setActive(false);
   game->Level()->SetPropPlaceholdersVisibility(true);
   if (auto* follow = host.engine->findComponent<CameraFollow>()) follow->setEnabled(false);
@@ -141,27 +146,58 @@ bool runShot(const std::filesystem::path& out, const std::string& level) {
   // As the play button's release does: the hint goes, the run starts at the bar's power.
   game->HideTip();
   game->StartSimulation(1.0f);
+  // The vehicle's top speed on the way (its body that moves the fastest, in x).
+  float vehicleTop = 0;
   int i = 0;
-  for (; i < 900 && game->Doll() && !game->Doll()->LeftVehicle(); ++i) host.frames(1);
-  std::printf("%s: the rider let go after %d frames\n", level.c_str(), i);
-  host.frames(30);
+  for (; i < 900 && game->Doll() && !game->Doll()->LeftVehicle(); ++i) {
+    host.frames(1);
+    if (Vehicle* v = game->Vehicle())
+      for (physics::Body* b : v->gameObject().getComponentsInChildren<physics::Body>())
+        vehicleTop = std::max(vehicleTop, std::abs(b->velocity().x));
+  }
+  // The rider's speed as it leaves the vehicle, and the fastest it flies in the next half second.
+  auto speed = [&] {
+    engine::GameObject* spine = game->Doll() ? game->Doll()->TransformToFollow.get() : nullptr;
+    physics::Body* body = spine ? spine->getComponent<physics::Body>() : nullptr;
+    return body ? std::abs(body->velocity().x) : 0.0f;
+  };
+  float atLetGo = speed(), fastest = atLetGo;
+  for (int k = 0; k < 30; ++k) {
+    host.frames(1);
+    fastest = std::max(fastest, speed());
+  }
+  std::printf("%s: the vehicle ran at up to %.1f units/s; the rider let go after %d frames at %.1f units/s "
+              "(fastest %.1f in the next half second)\n", level.c_str(), vehicleTop, i, atLetGo, fastest);
   return host.window->saveScreenshot(out / (level + "_run.png"));
+}
+
+// The props placement as the player opens it: the props camera's view with the slots and the HUD.
+bool propsShot(const std::filesystem::path& out, const std::string& level) {
+  Host host(1280, 720);
+  Game* game = openLevel(host, level, 180);  // the HUD is in
+  if (!game) return false;
+  ui::TestDriver driver(*host.engine, kFrame);
+  if (!driver.click("GameHud/Props")) return false;
+  host.frames(90);  // the camera's move and the markers' pop
+  return game->IsPropsMode() && host.window->saveScreenshot(out / (level + "_props.png"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: level_shots OUT_DIR [LEVEL...] [--run LEVEL...]\n");
+    std::fprintf(stderr, "usage: level_shots OUT_DIR [--vehicle NAME] [LEVEL...] [--run LEVEL...] [--props LEVEL...]\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  std::vector<std::string> sides, runs;
-  bool run = false;
+  std::vector<std::string> sides, runs, props;
+  std::vector<std::string>* list = &sides;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--run") run = true;
-    else (run ? runs : sides).push_back(a);
+    if (a == "--run") list = &runs;
+    else if (a == "--props") list = &props;
+    else if (a == "--vehicle" && i + 1 < argc) g_vehicle = argv[++i];
+    else list->push_back(a);
   }
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
@@ -171,7 +207,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(data, ec);
   io::setDataFolder(data);
   prefs::openStore(data / "prefs.json");
-  if (sides.empty()) {
+  if (sides.empty() && runs.empty() && props.empty()) {
     engine::Engine probe;
     sides = probe.resources().list("LevelsRenew");
   }
@@ -179,6 +215,11 @@ int main(int argc, char** argv) {
   for (const std::string& level : sides) {
     bool done = sideShot(out, level);
     std::printf("%s %s.png\n", done ? "wrote" : "FAILED", level.c_str());
+    ok = ok && done;
+  }
+  for (const std::string& level : props) {
+    bool done = propsShot(out, level);
+    std::printf("%s %s_props.png\n", done ? "wrote" : "FAILED", level.c_str());
     ok = ok && done;
   }
   for (const std::string& level : runs) {

@@ -19,20 +19,26 @@ import courses_outdoor  # noqa: E402
 import courses_works  # noqa: E402
 
 OUT = "resources/LevelsRenew"
-# Props camera framing: room beside the outer slots, the screen's aspect, the least size.
-SLOT_MARGIN = 4
-ASPECT = 16 / 9
+# Props camera framing, made for the narrowest screen the game supports (4:3); wider screens see
+# more around it. The floor line sits 40 % up the screen, above the DONE button, the power bar and
+# the props title, so nothing of the HUD covers a slot; the widest prop of every slot stays inside
+# the screen's edges.
+NARROWEST = 4 / 3
+EDGE = 0.02
+FLOOR_LINE = 0.4
+PROP_HALF_WIDTH = 5  # the widest prop, either side of its slot
 MIN_ORTHO = 10
 
 
 class Level:
-    """One level template: the Level component and its children, in the order they are added."""
+    """One level template: the Level component and its children, in the order they are added.
+    `look` is (background, ground, parallax set): entries of the game's colour tables and backdrop
+    sets the level is drawn with while the player has not chosen a backdrop."""
 
-    def __init__(self, name, price, camera=None, ortho=None):
+    def __init__(self, name, price, look):
         self.name = name
         self.price = price
-        self.camera = camera
-        self.ortho = ortho
+        self.look = look
         self.children = []
         self.chests = []
 
@@ -53,19 +59,21 @@ class Level:
                 if any(k.get("type") == "PropPlaceholder" for k in c.get("components", []))]
 
     def framing(self):
-        """The props camera: given, or centred on the slots with all of them in view on a 16:9 screen."""
-        if self.camera is not None:
-            return self.camera, self.ortho
+        """The props camera: centred on the slots, every slot's prop on screen."""
         xs = [p[0] for p in self.slots()]
-        half_width = (max(xs) - min(xs)) / 2 + SLOT_MARGIN
-        return [round((max(xs) + min(xs)) / 2, 2), 5], round(max(MIN_ORTHO, half_width / ASPECT), 1)
+        width = (max(xs) - min(xs) + 2 * PROP_HALF_WIDTH) / (1 - 2 * EDGE)
+        ortho = max(MIN_ORTHO, width / (2 * NARROWEST))
+        floor = min(p[1] for p in self.slots())
+        return [round((max(xs) + min(xs)) / 2, 2), round(floor + ortho * (1 - 2 * FLOOR_LINE), 2)], round(ortho, 2)
 
     def json(self):
         camera, ortho = self.framing()
         level = {"type": "Level", "price": self.price, "cameraPropsPosition": camera, "cameraPropsOrtho": ortho}
         if self.chests:
             level["lstRewart"] = self.chests
-        return {"name": self.name, "components": [level], "children": self.children}
+        background, ground, parallax = self.look
+        look = {"type": "LevelLook", "backGround": background, "ground": ground, "parallax": parallax}
+        return {"name": self.name, "components": [level, look], "children": self.children}
 
 
 def add_replay_elements(o):
