@@ -86,12 +86,18 @@ DismountScenario::DismountScenario(engine::Engine& engine, ScenarioOptions optio
   root_ = &root;
   engine_.instantiate("Effects/Particles", &root);
 
-  const engine::Color ground = engine::Color::rgb255(120, 104, 88);
-  float width = kGroundRight - kGroundLeft;
-  staticBox(engine_, root, "floor", {kGroundLeft + width * 0.5f, -2.0f}, {width, 4.0f}, ground);
-  if (options_.wall)
-    staticBox(engine_, root, "wall", {kWallX + 1.5f, kWallHeight * 0.5f}, {3.0f, kWallHeight},
-              engine::Color::rgb255(150, 132, 112));
+  if (!options_.level.empty()) {
+    // The level's components come from the caller's registry (the whole game's in the tools).
+    if (!engine_.instantiate("LevelsRenew/" + options_.level, &root))
+      engine::log::error("Scenario: level \"{}\" could not be made", options_.level);
+  } else {
+    const engine::Color ground = engine::Color::rgb255(120, 104, 88);
+    float width = kGroundRight - kGroundLeft;
+    staticBox(engine_, root, "floor", {kGroundLeft + width * 0.5f, -2.0f}, {width, 4.0f}, ground);
+    if (options_.wall)
+      staticBox(engine_, root, "wall", {kWallX + 1.5f, kWallHeight * 0.5f}, {3.0f, kWallHeight},
+                engine::Color::rgb255(150, 132, 112));
+  }
 
   engine::GameObject& game = engine_.createObject("Game", &root);
   auto& controller = game.addComponent<ScenarioRunController>();

@@ -1,5 +1,5 @@
 #pragma once
-// A headless dismount on a test course: a flat ground with a wall, one doll on one vehicle (or on
+// A headless dismount on a test course: a flat ground with a wall (or a built-in level), one doll on one vehicle (or on
 // foot), the scene's particle bursts and a stand-in run controller with a score panel, so the doll
 // and the vehicle run exactly as in a run of the game scene. The tests, the benchmark and the
 // content tools use it to tune and check the templates on the real physics; the game itself
@@ -36,6 +36,8 @@ struct ScenarioOptions {
   std::string vehicle = "GoKart"; // "VehiclesRuvo/" name; "None" or empty: on foot
   int pose = 0;                   // index into the vehicle's (or the on-foot) poses
   bool wall = true;
+  std::string level;              // "LevelsRenew/" name: ride into that level instead of the
+                                  // flat ground and wall
   bool camera = false;            // a camera that follows the doll (screenshots)
 };
 
