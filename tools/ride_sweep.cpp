@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,18 +37,11 @@
 #include "gameplay/doll.h"
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
-#include "gameplay/vehicle_part.h"
-#include "gameplay/vehicle_wheel.h"
 #include "host/game_host.h"
-#include "physics/body.h"
-#include "physics/joint.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr float kFlipDegrees = 90.0f;     // frame turned nose up past this: over backwards
-constexpr float kImpactSpeedDrop = 4.0f;  // frame speed lost in one step: the first impact
 
 struct Args {
   int jobs = 4;
@@ -100,29 +92,6 @@ struct Result {
   int flipBeforeImpact = 0, letGo = 0, bones = 0, tears = 0, score = 0;
 };
 
-// The part without a joint: the frame every other part hangs on.
-physics::Body* frameBody(Vehicle& vehicle) {
-  physics::Body* best = nullptr;
-  for (const auto& p : vehicle.Parts()) {
-    VehiclePart* part = p.get();
-    if (!part || dynamic_cast<VehicleWheel*>(part) || part->gameObject().getComponent<physics::Joint>()) continue;
-    physics::Body* b = part->Rigidbody();
-    if (b && (!best || b->mass() > best->mass())) best = b;
-  }
-  return best;
-}
-
-bool wheelsOnGround(Vehicle& vehicle) {
-  int touching = 0;
-  for (const auto& w : vehicle.Wheels()) {
-    VehicleWheel* wheel = w.get();
-    if (!wheel || wheel->IsBroken()) continue;
-    if (!wheel->TouchGround()) return false;
-    ++touching;
-  }
-  return touching > 0;
-}
-
 Result runOne(const Args& a, const Job& job, const fs::path& dataDir) {
   Result r;
   r.vehicle = job.vehicle;
@@ -141,38 +110,18 @@ Result runOne(const Args& a, const Job& job, const fs::path& dataDir) {
   Vehicle* vehicle = s.Vehicle();
   ScorePanel* panel = s.Panel();
   if (!doll || !vehicle || !panel) return r;
-  physics::Body* frame = frameBody(*vehicle);
-  const float startAngle = frame ? frame->angle() : 0.0f;
   s.Start(1.0f);
-  bool gripping = true, impact = false;
-  float lastSpeed = 0;
-  int lastAir = 0;
   while (s.Time() < a.seconds) {
     s.Step();
-    if (gripping && !doll->CheckHolders()) {
-      gripping = false;
-      r.letGo = 1;
-    }
-    if (gripping) {
-      r.pointsBeforeLetGo = panel->Score();
-      r.bonesBeforeLetGo = doll->TotalBoneBreaksCount;
-    }
-    auto air = panel->Scores().find(ScoreType::Air);
-    int airNow = air == panel->Scores().end() ? 0 : air->second;
-    if (airNow > lastAir && wheelsOnGround(*vehicle)) ++r.airOnGround;
-    lastAir = airNow;
-    if (frame && !impact) {
-      float speed = frame->velocity().length();
-      if (lastSpeed - speed > kImpactSpeedDrop || !gripping) impact = true;
-      else if (engine::wrapAngle(frame->angle() - startAngle) > kFlipDegrees) {
-        r.flipBeforeImpact = 1;
-        impact = true;  // counted once
-      }
-      lastSpeed = speed;
-    }
     ScenarioOutcome o = s.Outcome();
     if (o.moveEndTime >= 0 && s.Time() - o.moveEndTime >= 1.0) break;
   }
+  ScenarioOutcome o = s.Outcome();
+  r.pointsBeforeLetGo = o.scoreWhileGripping;
+  r.bonesBeforeLetGo = o.boneBreaksWhileGripping;
+  r.airOnGround = o.airAwardsOnGround;
+  r.flipBeforeImpact = o.flippedBeforeImpact;
+  r.letGo = o.gripEndTime >= 0;
   r.bones = doll->TotalBoneBreaksCount;
   r.tears = static_cast<int>(doll->TearedParts.size());
   r.score = panel->Score();
