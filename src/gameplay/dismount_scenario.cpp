@@ -13,6 +13,9 @@
 #include "gameplay/run_hooks.h"
 #include "gameplay/score_panel.h"
 #include "gameplay/vehicle.h"
+#include "gameplay/vehicle_part.h"
+#include "gameplay/vehicle_wheel.h"
+#include "physics/joint.h"
 #include "physics/body.h"
 #include "physics/box_collider.h"
 #include "render/camera.h"
@@ -44,12 +47,12 @@ class ScenarioRunController : public engine::Component, public GameHooks {
 namespace {
 
 engine::GameObject& staticBox(engine::Engine& engine, engine::GameObject& parent, const char* name, engine::Vec2 centre,
-                              engine::Vec2 size, engine::Color colour) {
+                              engine::Vec2 size, engine::Color colour, float friction = 1.2f) {
   engine::GameObject& g = engine.createObject(name, &parent);
   g.transform().setPosition(engine::Vec3{centre, 1.0f});
   auto& collider = g.addComponent<physics::BoxCollider>();
   collider.setSize(size);
-  collider.setFriction(1.2f);
+  collider.setFriction(friction);
   g.addComponent<Ground>();
   // Drawn in pieces of at most 20 units: very long shapes draw badly when they reach far off
   // the screen.
@@ -86,12 +89,20 @@ DismountScenario::DismountScenario(engine::Engine& engine, ScenarioOptions optio
   root_ = &root;
   engine_.instantiate("Effects/Particles", &root);
 
-  const engine::Color ground = engine::Color::rgb255(120, 104, 88);
-  float width = kGroundRight - kGroundLeft;
-  staticBox(engine_, root, "floor", {kGroundLeft + width * 0.5f, -2.0f}, {width, 4.0f}, ground);
-  if (options_.wall)
-    staticBox(engine_, root, "wall", {kWallX + 1.5f, kWallHeight * 0.5f}, {3.0f, kWallHeight},
-              engine::Color::rgb255(150, 132, 112));
+  if (!options_.level.empty()) {
+    // The level's components come from the caller's registry (the whole game's in the tools).
+    // Its road is the game scene's floor, which levels stand on.
+    if (!engine_.instantiate("LevelsRenew/" + options_.level, &root))
+      engine::log::error("Scenario: level \"{}\" could not be made", options_.level);
+    staticBox(engine_, root, "floor", {1000.0f, -20.0f}, {2400.0f, 40.0f}, engine::Color::rgb255(111, 94, 78), 0.8f);
+  } else {
+    const engine::Color ground = engine::Color::rgb255(120, 104, 88);
+    float width = kGroundRight - kGroundLeft;
+    staticBox(engine_, root, "floor", {kGroundLeft + width * 0.5f, -2.0f}, {width, 4.0f}, ground);
+    if (options_.wall)
+      staticBox(engine_, root, "wall", {kWallX + 1.5f, kWallHeight * 0.5f}, {3.0f, kWallHeight},
+                engine::Color::rgb255(150, 132, 112));
+  }
 
   engine::GameObject& game = engine_.createObject("Game", &root);
   auto& controller = game.addComponent<ScenarioRunController>();
@@ -159,6 +170,59 @@ void DismountScenario::Start(float power) {
   });
   doll->StartSimulate(power);
   if (vehicle) vehicle->StartSimulate(power, false);
+  if (vehicle) {
+    // The frame: the heaviest part that hangs on no joint.
+    for (const auto& p : vehicle->Parts()) {
+      VehiclePart* part = p.get();
+      if (!part || dynamic_cast<VehicleWheel*>(part) || part->gameObject().getComponent<physics::Joint>()) continue;
+      physics::Body* b = part->Rigidbody();
+      if (b && (!frame_ || b->mass() > frame_->mass())) frame_ = b;
+    }
+    if (physics::Body* f = frame_.get()) frameStartAngle_ = f->angle();
+  }
+}
+
+namespace {
+
+bool wheelsOnGround(const Vehicle& vehicle) {
+  int touching = 0;
+  for (const auto& w : vehicle.Wheels()) {
+    VehicleWheel* wheel = w.get();
+    if (!wheel || wheel->IsBroken()) continue;
+    if (!wheel->TouchGround()) return false;
+    ++touching;
+  }
+  return touching > 0;
+}
+
+}  // namespace
+
+void DismountScenario::WatchRide() {
+  ::Doll* doll = doll_.get();
+  ScorePanel* panel = Panel();
+  if (!doll || !doll->IsSimulating || !panel) return;
+  const bool gripping = ride_.gripEndTime < 0 && doll->CheckHolders();
+  if (gripping) {
+    ride_.scoreWhileGripping = panel->Score();
+    ride_.boneBreaksWhileGripping = doll->TotalBoneBreaksCount;
+  } else if (ride_.gripEndTime < 0) {
+    ride_.gripEndTime = Time();
+  }
+  auto air = panel->Scores().find(ScoreType::Air);
+  int airNow = air == panel->Scores().end() ? 0 : air->second;
+  if (airNow > airSeen_ && vehicle_.get() && wheelsOnGround(*vehicle_.get())) ++ride_.airAwardsOnGround;
+  airSeen_ = airNow;
+  physics::Body* frame = frame_.get();
+  if (frame && ride_.firstImpactTime < 0) {
+    float speed = frame->velocity().length();
+    if (frameLastSpeed_ - speed > scenario_tuning::kImpactSpeedDrop || !gripping) {
+      ride_.firstImpactTime = Time();
+    } else if (engine::wrapAngle(frame->angle() - frameStartAngle_) > scenario_tuning::kFlipDegrees) {
+      ride_.flippedBeforeImpact = true;
+      ride_.firstImpactTime = Time();  // it lands on its back
+    }
+    frameLastSpeed_ = speed;
+  }
 }
 
 void DismountScenario::Track() {
@@ -176,6 +240,7 @@ void DismountScenario::Step(int steps) {
     if (::Doll* doll = doll_.get())
       if (engine::GameObject* spine = doll->TransformToFollow.get())
         if (auto* body = spine->getComponent<physics::Body>()) topSpeed_ = std::max(topSpeed_, body->velocity().length());
+    WatchRide();
     Track();
   }
 }
@@ -191,7 +256,7 @@ bool DismountScenario::RunUntilRest(float maxSeconds, float settleSeconds) {
 }
 
 ScenarioOutcome DismountScenario::Outcome() const {
-  ScenarioOutcome o;
+  ScenarioOutcome o = ride_;
   o.moveStartTime = moveStart_;
   o.moveEndTime = moveEnd_;
   o.letGoTime = letGo_;

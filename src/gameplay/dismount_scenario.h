@@ -1,5 +1,5 @@
 #pragma once
-// A headless dismount on a test course: a flat ground with a wall, one doll on one vehicle (or on
+// A headless dismount on a test course: a flat ground with a wall (or a built-in level), one doll on one vehicle (or on
 // foot), the scene's particle bursts and a stand-in run controller with a score panel, so the doll
 // and the vehicle run exactly as in a run of the game scene. The tests, the benchmark and the
 // content tools use it to tune and check the templates on the real physics; the game itself
@@ -21,6 +21,9 @@
 
 class Doll;
 class ScorePanel;
+namespace physics {
+class Body;
+}
 class ScenarioRunController;
 class Vehicle;
 
@@ -29,6 +32,8 @@ constexpr float kWallX = 220.0f;        // the wall's near face: a run-up to cra
 constexpr float kWallHeight = 0.6f;     // stops a vehicle; its rider flies over
 constexpr float kGroundLeft = -60.0f;
 constexpr float kGroundRight = 1500.0f;
+constexpr float kFlipDegrees = 90.0f;     // the frame turned nose up past this: over backwards
+constexpr float kImpactSpeedDrop = 4.0f;  // frame speed lost in one physics step: an impact
 }  // namespace scenario_tuning
 
 struct ScenarioOptions {
@@ -36,6 +41,8 @@ struct ScenarioOptions {
   std::string vehicle = "GoKart"; // "VehiclesRuvo/" name; "None" or empty: on foot
   int pose = 0;                   // index into the vehicle's (or the on-foot) poses
   bool wall = true;
+  std::string level;              // "LevelsRenew/" name: ride into that level instead of the
+                                  // flat ground and wall
   bool camera = false;            // a camera that follows the doll (screenshots)
 };
 
@@ -49,6 +56,16 @@ struct ScenarioOutcome {
   int brokenVehicleParts = 0;
   int score = 0;
   float topSpeed = 0;             // of spine1
+  // The ride, up to the moment the rider's grip is gone (every holder joint broken or released):
+  double gripEndTime = -1;        // -1: still gripping
+  int scoreWhileGripping = 0;     // the run's score then
+  int boneBreaksWhileGripping = 0;
+  // Air awards paid while every unbroken wheel of the vehicle touched ground.
+  int airAwardsOnGround = 0;
+  // The vehicle's frame went over backwards (nose up past scenario_tuning::kFlipDegrees) before
+  // its first impact (a sudden loss of speed, or the end of the grip).
+  bool flippedBeforeImpact = false;
+  double firstImpactTime = -1;
   std::vector<engine::Vec2> limbPositions;  // at the end, in limb order (determinism checks)
 };
 
@@ -79,6 +96,7 @@ class DismountScenario {
 
  private:
   void Track();
+  void WatchRide();
 
   engine::Engine& engine_;
   ScenarioOptions options_;
@@ -90,4 +108,9 @@ class DismountScenario {
   double startTime_ = 0;
   double moveStart_ = -1, moveEnd_ = -1, letGo_ = -1;
   float topSpeed_ = 0;
+  // The ride's watch (WatchRide).
+  engine::Handle<physics::Body> frame_;
+  float frameStartAngle_ = 0, frameLastSpeed_ = 0;
+  int airSeen_ = 0;
+  ScenarioOutcome ride_;
 };
