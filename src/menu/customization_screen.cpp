@@ -137,9 +137,9 @@ void CustomizationScreen::drawParallax() {
 void CustomizationScreen::SaveChoices() {
   UserData& user = App::UserData();
   prefs::Store::Batch batch(prefs::store());
-  user.BackGroundColor().Save();
-  user.GroundColor().Save();
-  user.ParallaxElement().Save();
+  // A part never picked stays unstored, so each level keeps showing its own look for it.
+  for (PlayerPrefInt* choice : {&user.BackGroundColor(), &user.GroundColor(), &user.ParallaxElement()})
+    if (choice->IsChosen()) choice->Save();
   if (!batch.commit()) engine::log::warn("Customization: the backdrop choices could not be stored");
 }
 

@@ -97,6 +97,15 @@ TEST_F(CustomizationTest, APickRecoloursTheMenuAtOnceAndHidingStoresIt) {
   EXPECT_EQ(user().GroundColor().GetFromFile(), 1);
 }
 
+TEST_F(CustomizationTest, HidingStoresOnlyWhatThePlayerPickedSoLevelsKeepTheirOwnLook) {
+  CustomizationScreen& s = open();
+  press(*s._groundField->_nextButton);
+  s.Hide(0.1f);
+  EXPECT_TRUE(user().GroundColor().IsStored());
+  EXPECT_FALSE(user().BackGroundColor().IsStored()) << "never picked: each level shows its own sky";
+  EXPECT_FALSE(user().ParallaxElement().IsStored());
+}
+
 TEST_F(CustomizationTest, TheChoicesAreAlsoStoredWhenTheAppPausesOrQuits) {
   for (bool quit : {false, true}) {
     SCOPED_TRACE(quit ? "quit" : "pause");
