@@ -81,12 +81,17 @@ void MainScreen::CheckLastWeekSpinTicket() {
   };
   prefs::Store& store = prefs::store();
   if (isInMondayToWednesday && id != store.getString(main_screen_tuning::kLastSpinEventKey)) {
-    // A new window: its wheel starts with every gift open and no tickets.
-    prefs::FlushTogether together(store);
+    // A new window: its wheel starts with every gift open and no tickets, stored in one write.
+    prefs::Store::Batch batch(store);
     for (int cell = 0; cell < kEventCells; ++cell) user.SetAndSaveSpinItemBuyStatus(std::to_string(cell), false);
     zeroTickets();
     store.setString(main_screen_tuning::kLastSpinEventKey, id);
-    store.flush();
+    if (!batch.commit()) {
+      // The store has put its entries back; the members follow it.
+      user.Ticket().Revert();
+      user.CurrenTicket().Revert();
+      engine::log::error("Ticket event: the new window cannot be stored; it starts again next time");
+    }
   } else if (!isInMondayToWednesday) {
     zeroTickets();
   }

@@ -36,5 +36,12 @@ TEST_F(HubScreenshotTest, TheHubWithItsOptionsOpen) {
   shoot("menu_options_open");
 }
 
+TEST_F(HubScreenshotTest, AchievementsOverTheHub) {
+  openHub();
+  ASSERT_TRUE(driver().click(kHub + "Buttons/Archive"));
+  driver().seconds(0.6);
+  shoot("menu_hub_achievements");
+}
+
 }  // namespace
 }  // namespace hub_test
