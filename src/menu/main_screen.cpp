@@ -159,7 +159,10 @@ engine::Routine MainScreen::StartRoutine() {
   CheckLastWeekSpinTicket();
   DailyCheck();
   if (!IsInRewardPeriod())
-    if (ui::Text* t = _TimeSpinTicketText.get()) t->text.clear();
+    if (ui::Text* t = _TimeSpinTicketText.get()) {
+      t->text.clear();
+      t->gameObject().setActive(false);  // no empty badge under the event button
+    }
   if (AdsBridge* ads = AdsBridge::instance.get()) ads->HidenBannerAds();
 }
 

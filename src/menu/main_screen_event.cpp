@@ -101,7 +101,10 @@ void MainScreen::RefreshCountdown() {
   isInMondayToWednesday = IsInRewardPeriod();
   if (!isInMondayToWednesday) return;
   countdown = SecondsToWindowEnd(engine::wallClock().now());
-  if (ui::Text* t = _TimeSpinTicketText.get()) t->text = FormatCountdown(countdown);
+  if (ui::Text* t = _TimeSpinTicketText.get()) {
+    t->gameObject().setActive(true);
+    t->text = FormatCountdown(countdown);
+  }
 }
 
 void MainScreen::update() { RefreshCountdown(); }

@@ -96,7 +96,8 @@ TEST_F(MainScreenTest, TheCountdownRunsToTheLastSecondOfTheWindow) {
     wall_.set(c.now);
     services(c.start, c.end);
     openHub();
-    EXPECT_EQ(text(kHub + "Buttons/SpinTicket/Countdown/Time"), c.shown);
+    EXPECT_EQ(text(kHub + "Buttons/SpinTicket/Countdown"), c.shown);
+    EXPECT_EQ(shown(kHub + "Buttons/SpinTicket/Countdown"), *c.shown != 0);
   }
 }
 

@@ -124,10 +124,10 @@ def badge():
 
 
 def countdown():
+    # One object: the hub hides it with its text outside the event window.
     return {"name": "Countdown", "components": [rect("bottom", (0, -36), (220, 56)),
                                                 {"type": "Image", "color": [0.11, 0.13, 0.19, 0.85], "cornerRadius": 28,
-                                                 "raycastTarget": False}],
-            "children": [label("Time", "", 34, box=(230, 56), wrap=False)]}
+                                                 "raycastTarget": False}] + text("", 34, wrap=False)}
 
 
 def layout():
@@ -180,7 +180,7 @@ def layout():
     hub = {
         "type": "MainScreen", "showBack": False,
         "title": "Title", "buttons": "Buttons",
-        "spinTicketText": "Buttons/SpinTicket/Countdown/Time",
+        "spinTicketText": "Buttons/SpinTicket/Countdown",
         "levelsIndicator": base + "Play/Badge",
         "optionsButton": "Options", "optionsPanel": "OptionsPanel",
         "soundButton": "OptionsPanel/Sound", "soundOn": "OptionsPanel/Sound/On", "soundOff": "OptionsPanel/Sound/Off",
