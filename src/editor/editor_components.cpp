@@ -7,7 +7,6 @@
 #include "editor/custom_level_scroll_element.h"
 #include "editor/custom_level_select_panel.h"
 #include "editor/custom_levels_screen.h"
-#include "editor/editor_menu_button.h"
 #include "editor/level_editor.h"
 #include "editor/level_editor_item_panel.h"
 #include "editor/level_editor_item_properties_panel.h"
@@ -35,9 +34,6 @@ void RegisterEditorComponents(engine::Engine& engine) {
   reg.add<CustomLevelScrollElement>("CustomLevelScrollElement");
   reg.add<CustomLevelSelectPanel>("CustomLevelSelectPanel");
   reg.add<CustomLevelsScreen>("CustomLevelsScreen");
-  reg.add<EditorMenuButton>("EditorMenuButton");
-  // The plain screen the editor's menu shows for the main hub (see EditorMenuButton).
-  if (!reg.has("BaseMenuScreen")) reg.add<BaseMenuScreen>("BaseMenuScreen");
   game_links::SetCustomLevelLoader([](const CustomLevel& level, engine::GameObject& floor) -> Level* {
     return level.Load(floor).get();
   });

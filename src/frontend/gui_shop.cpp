@@ -58,9 +58,7 @@ void GuiShop::awake() {
 void GuiShop::start() {
   if (instance.get() != this) return;
   SetOnTicket(false);
-  UserData& user = App::UserData();
-  if (DynamicText* c = _coinsText.get()) showAtOnce(*c, user.Coins().Value(), [this](int v) { SetCoins(v); });
-  else SetCoins(user.Coins().Value());
+  ShowStoredTotals();
   if (ui::Button* b = buttonCoin.get()) {
     engine::Handle<GuiShop> self(this);
     buttonListener_ = b->onClick.add([self] {
@@ -73,6 +71,12 @@ void GuiShop::start() {
       if (self) self->SetShop(false);
     });
   }
+}
+
+void GuiShop::ShowStoredTotals() {
+  UserData& user = App::UserData();
+  if (DynamicText* c = _coinsText.get()) showAtOnce(*c, user.Coins().Value(), [this](int v) { SetCoins(v); });
+  else SetCoins(user.Coins().Value());
   if (DynamicText* t = _ticketText.get()) showAtOnce(*t, user.CurrenTicket().Value(), [this](int v) { SetTickets(v); });
   else SetTickets(user.CurrenTicket().Value());
 }

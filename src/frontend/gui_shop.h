@@ -57,6 +57,9 @@ class GuiShop : public engine::Component {
   void SetShop(bool active);
   void SetOnTicket(bool t);
   void CheckValueData();
+  // Shows the stored coin and ticket totals at once, without counting (after they were stored
+  // directly, e.g. by a restore).
+  void ShowStoredTotals();
 
   // The lists CheckValueData refreshes; each registers itself when it starts.
   static void SetLevelList(engine::Component* list) { levelList_ = list; }

@@ -1,15 +1,13 @@
-// Component types of the simulated online match: the name generator, the menu's button and
-// matchmaking popup, and the result table.
+// Component types of the simulated online match: the name generator, the matchmaking
+// popup the hub opens, and the result table.
 #include "engine/engine.h"
 #include "meta/end_screen_fake.h"
 #include "meta/find_match_screen.h"
 #include "meta/help.h"
-#include "meta/pvp_button.h"
 
 void RegisterMatchComponents(engine::Engine& engine) {
   auto& reg = engine.components();
   reg.add<Help>("Help");
   reg.add<FindMatchScreen>("FindMatchScreen");
   reg.add<EndScreenFake>("EndScreenFake");
-  reg.add<PvPButton>("PvPButton");
 }

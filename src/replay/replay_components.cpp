@@ -53,7 +53,6 @@ void RegisterReplayComponents(engine::Engine& engine) {
   reg.add<ReplaysScreen>("ReplaysScreen");
   reg.add<ReplaySelectPanel>("ReplaySelectPanel");
   reg.add<ReplayScrollElement>("ReplayScrollElement");
-  reg.add<ReplaysButton>("ReplaysButton");
 
   registerProperties(anim::PropertyRegistry::shared());
   engine.calls().add<ReplaySystem::ReplayManager>(ReplaySystem::ReplayManager::kPlayEventMethod, &ReplaySystem::ReplayManager::PlayEventCall);

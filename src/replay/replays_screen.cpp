@@ -63,8 +63,7 @@ void ReplaysScreen::Open(ReplayScrollElement& cell) {
   Loading::Load("Replay");
 }
 
-// The menu may hold more than one screen manager (the editor's list has its own): the list and
-// its button use the one on their canvas.
+// The screen manager on the list's canvas, else the menu's.
 static MenuScreensManager* managerOf(engine::GameObject& object) {
   if (auto* own = object.getComponentInParent<MenuScreensManager>()) return own;
   return MenuScreensManager::Instanse.get();
@@ -82,16 +81,4 @@ void ReplaysScreen::Close() {
     screens->_current.reset();
     screens->_history.clear();
   }
-}
-
-void ReplaysButton::awake() {
-  if (ui::Button* b = gameObject().getComponent<ui::Button>()) _clickId = b->onClick.add([self = engine::Handle<ReplaysButton>(this)] {
-      MenuScreensManager* screens = self ? managerOf(self->gameObject()) : nullptr;
-      if (screens) screens->Show<ReplaysScreen>();
-      else engine::log::warn("The menu has no screen manager; the replay list cannot open");
-    });
-}
-
-void ReplaysButton::onDestroy() {
-  if (ui::Button* b = gameObject().getComponent<ui::Button>()) b->onClick.remove(_clickId);
 }

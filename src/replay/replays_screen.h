@@ -2,8 +2,6 @@
 // The menu screen of saved replays: the list, and opening a replay in the scene "Replay". A
 // replay is read before the scene is asked for; one that cannot be read stays in the menu behind
 // a dialog. Template fields: "replaySelectPanel" (path to the list), "closeButton" (path).
-//
-// ReplaysButton sits on the menu's button that shows the screen.
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "frontend/base_menu_screen.h"
@@ -34,11 +32,3 @@ class ReplaysScreen : public BaseMenuScreen {
   bool _subscribed = false;
 };
 
-class ReplaysButton : public engine::Component {
- public:
-  void awake() override;
-  void onDestroy() override;
-
- private:
-  int _clickId = 0;
-};

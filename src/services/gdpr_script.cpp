@@ -46,6 +46,12 @@ void GDPRScript::OnConsentInfoUpdated(std::optional<std::string> error) {
   });
 }
 
+void GDPRScript::ShowPrivacyOptionsForm() {
+  sdk::consent().showPrivacyOptionsForm([](std::optional<std::string> error) {
+    if (error) engine::log::warn("Consent: {}", *error);
+  });
+}
+
 engine::Routine GDPRScript::AfterOneFrame() {
   co_await engine::wait::Seconds{engine().time().deltaTime()};
   InitADS();

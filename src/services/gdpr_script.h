@@ -15,6 +15,9 @@ class GDPRScript : public engine::Component {
   void OnConsentInfoUpdated(std::optional<std::string> error);
   void InitADS();
   void InitAttributionSdk();
+  // The privacy-options form for a user who consented before (the hub's privacy button); its
+  // completion is not waited for.
+  void ShowPrivacyOptionsForm();
 
   void load(const nlohmann::json& fields, engine::LoadContext& ctx) override;
 

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "core/game_data.h"
 
 #include "core/user_data.h"
@@ -11,7 +13,9 @@
 #include "records/custom_levels_manager.h"
 #include "editor/custom_levels_screen.h"
 #include "editor_fixture.h"
+#include "frontend/menu_screens_manager.h"
 #include "frontend/message_box.h"
+#include "menu/main_screen.h"
 #include "core/sl.h"
 #include "io/data_folder.h"
 #include "ui/button.h"
@@ -38,14 +42,19 @@ class CustomLevelList : public EditorTest {
     App::CustomLevels().push_back(level);
     return level;
   }
-  // The menu's editor corner, opened on the list.
+  // The menu's hub and the list, opened through the hub's editor button.
   void open() {
-    engine().instantiate("UI/EditorMenu");
+    engine().instantiateJson(nlohmann::json::parse(R"({"name": "MenuCanvas", "components": [
+      {"type": "Canvas"}, {"type": "MenuScreensManager", "screens": ["MainScreen", "CustomLevelsScreen"], "showTime": 0.35}],
+      "children": [{"template": "UI/MainScreen", "name": "MainScreen"},
+                   {"template": "UI/CustomLevelsScreen", "name": "CustomLevelsScreen"}]})"));
     frames(1);
-    ASSERT_TRUE(driver().click("EditorMenu(Clone)/Editor"));
+    MenuScreensManager::Instanse->Show<MainScreen>();
+    driver().seconds(1);
+    ASSERT_TRUE(driver().click("MenuCanvas/MainScreen/Buttons/Row/Editor"));
     driver().seconds(1);
   }
-  engine::GameObject& content() { return *engine().find("EditorMenu(Clone)/CustomLevels/Panel/Scroll/Content"); }
+  engine::GameObject& content() { return *engine().find("MenuCanvas/CustomLevelsScreen/Panel/Scroll/Content"); }
   std::vector<CustomLevelScrollElement*> cells() {
     std::vector<CustomLevelScrollElement*> out;
     for (auto& c : content().children())
@@ -53,7 +62,7 @@ class CustomLevelList : public EditorTest {
     return out;
   }
   std::string cellPath(size_t i) {
-    return "EditorMenu(Clone)/CustomLevels/Panel/Scroll/Content/" + content().child(i)->name();
+    return "MenuCanvas/CustomLevelsScreen/Panel/Scroll/Content/" + content().child(i)->name();
   }
   std::string dialogText() {
     auto* g = engine().find("MessageBox(Clone)/Window/Message");
@@ -64,7 +73,7 @@ class CustomLevelList : public EditorTest {
 
 TEST_F(CustomLevelList, WithoutLevelsOnlyTheNewLevelButtonIsListed) {
   open();
-  EXPECT_TRUE(engine().find("EditorMenu(Clone)/CustomLevels")->activeSelf());
+  EXPECT_TRUE(engine().find("MenuCanvas/CustomLevelsScreen")->activeSelf());
   EXPECT_EQ(GameData::mode, GameMode::Editor);
   ASSERT_EQ(content().childCount(), 1u);
   EXPECT_EQ(content().child(0)->name(), "New");

@@ -20,6 +20,7 @@
 #include "io/data_folder.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -63,9 +64,10 @@ TEST_F(EditorEndToEnd, BuildSaveListRestartPlayAndReturnToTheEditor) {
   ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
 
   // A new level from the menu.
-  ASSERT_TRUE(driver->click("EditorMenu/Editor"));
+  ASSERT_TRUE(menu_hub::Open(*driver));
+  ASSERT_TRUE(driver->click(menu_hub::kButtons + "Editor"));
   driver->seconds(1);
-  ASSERT_TRUE(driver->click("EditorMenu/CustomLevels/Panel/Scroll/Content/New"));
+  ASSERT_TRUE(driver->click("MenuCanvas/CustomLevelsScreen/Panel/Scroll/Content/New"));
   driver->seconds(1);
   type("My Hill");
   ASSERT_TRUE(runUntil([&] { return inScene("LevelEditor"); }, 5));
@@ -105,7 +107,8 @@ TEST_F(EditorEndToEnd, BuildSaveListRestartPlayAndReturnToTheEditor) {
   ASSERT_EQ(App::CustomLevels().size(), 1u);
   EXPECT_TRUE(App::CustomLevels()[0]->IsValid);
 
-  ASSERT_TRUE(driver->click("EditorMenu/Editor"));
+  ASSERT_TRUE(menu_hub::Open(*driver));
+  ASSERT_TRUE(driver->click(menu_hub::kButtons + "Editor"));
   driver->seconds(1);
   ASSERT_EQ(cells().size(), 1u);
   EXPECT_TRUE(cells()[0]->ShowsThumbnail());
@@ -119,7 +122,8 @@ TEST_F(EditorEndToEnd, BuildSaveListRestartPlayAndReturnToTheEditor) {
   EXPECT_EQ(App::CustomLevels()[0]->LevelItemsInfo.size(), 3u);
 
   // A tap plays it to the results.
-  ASSERT_TRUE(driver->click("EditorMenu/Editor"));
+  ASSERT_TRUE(menu_hub::Open(*driver));
+  ASSERT_TRUE(driver->click(menu_hub::kButtons + "Editor"));
   driver->seconds(1);
   ASSERT_EQ(cells().size(), 1u);
   driver->clickAt(centre(cells()[0]->gameObject()));

@@ -17,6 +17,7 @@
 #include "io/atomic_file.h"
 #include "render/png.h"
 #include "render/window.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ TEST_F(EditorShots, TheListWithThumbnailsAndARunOnALevel) {
   App::CustomLevels()[1]->IsValid = false;  // one the player must still mend
   engine().loadScene("Menu");
   driver().seconds(1);
-  ASSERT_TRUE(driver().click("EditorMenu/Editor"));
+  ASSERT_TRUE(menu_hub::Open(driver()));
+  ASSERT_TRUE(driver().click(menu_hub::kButtons + "Editor"));
   driver().seconds(1);
   for (auto* cell : engine().findComponents<CustomLevelScrollElement>()) EXPECT_TRUE(cell->ShowsThumbnail());
   ASSERT_TRUE(shot("editor_list"));

@@ -18,6 +18,7 @@
 #include "render/window.h"
 #include "run/game.h"
 #include "ui/input_field.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -42,13 +43,14 @@ TEST_F(MatchEndToEndTest, FromTheMenuThroughAMatchToTheResultAndBack) {
   App::UserData().SetAndSaveItemBuyStatus("GoKart", true);
   Game::_vehicleName = "GoKart";
   driver->seconds(1);
-  ASSERT_TRUE(driver->click("MenuCanvas/PvP"));
+  ASSERT_TRUE(menu_hub::Open(*driver));
+  ASSERT_TRUE(driver->click(menu_hub::kButtons + "PvP"));
   driver->seconds(0.6);
-  auto* field = engine().find("MatchPopup/FindMatch/Window/NameField")->getComponent<ui::InputField>();
+  auto* field = engine().find("MenuPopups/FindMatch/Window/NameField")->getComponent<ui::InputField>();
   field->setText("Ann");
-  ASSERT_TRUE(driver->click("MatchPopup/FindMatch/Window/Challenge"));
+  ASSERT_TRUE(driver->click("MenuPopups/FindMatch/Window/Challenge"));
   driver->seconds(0.8);
-  EXPECT_TRUE(shown("MatchPopup/FindMatch/Window/Searching"));
+  EXPECT_TRUE(shown("MenuPopups/FindMatch/Window/Searching"));
   shot("match_popup_searching");
 
   ASSERT_TRUE(runUntil([&] { return inScene("Game") && Game::Instanse; }, 10));

@@ -14,6 +14,7 @@
 #include "services/ads_bridge.h"
 #include "services/brevak_bridge.h"
 #include "ui/input_field.h"
+#include "support/menu_hub.h"
 
 namespace game_test {
 namespace {
@@ -37,9 +38,10 @@ class MatchScreensTest : public GameTest {
     App::Init();
     engine().loadScene("Menu");
     frames(2);
-    EXPECT_TRUE(driver().click("MenuCanvas/PvP"));
+    EXPECT_TRUE(menu_hub::Open(driver()));
+    EXPECT_TRUE(driver().click(menu_hub::kButtons + "PvP"));
     frames(30);
-    return *find("MatchPopup/FindMatch")->getComponent<FindMatchScreen>();
+    return *find("MenuPopups/FindMatch")->getComponent<FindMatchScreen>();
   }
   std::string sceneName() { return engine().activeSceneName(); }
   // Game time until the loading overlay asks for the next scene (or `limit` passes).
@@ -53,19 +55,19 @@ class MatchScreensTest : public GameTest {
 TEST_F(MatchScreensTest, ChallengeStoresTheNameDrawsAnOpponentAndLoadsTheMatch) {
   GameData::nameDoll.Set("P1");
   FindMatchScreen& popup = openPopup();
-  EXPECT_TRUE(shown("MatchPopup/Dim"));
-  ui::InputField& field = *find("MatchPopup/FindMatch/Window/NameField")->getComponent<ui::InputField>();
+  EXPECT_TRUE(shown("MenuCanvas/MainScreen/PanelBg"));
+  ui::InputField& field = *find("MenuPopups/FindMatch/Window/NameField")->getComponent<ui::InputField>();
   EXPECT_EQ(field.text(), "P1");  // filled from the stored name
   EXPECT_EQ(field.characterLimit, 40);
   field.setText("Zed");
-  ASSERT_TRUE(driver().click("MatchPopup/FindMatch/Window/Challenge"));
+  ASSERT_TRUE(driver().click("MenuPopups/FindMatch/Window/Challenge"));
   frames(2);
   EXPECT_EQ(GameData::mode, GameMode::OnlineFake);
   EXPECT_TRUE(popup.isMatch);
   EXPECT_EQ(GameData::nameDoll.Get(), "Zed");
   EXPECT_NE(GameData::nameDollFake, "DollFake");
-  EXPECT_TRUE(shown("MatchPopup/FindMatch/Window/Searching"));
-  EXPECT_FALSE(shown("MatchPopup/FindMatch/Window/Caution"));
+  EXPECT_TRUE(shown("MenuPopups/FindMatch/Window/Searching"));
+  EXPECT_FALSE(shown("MenuPopups/FindMatch/Window/Caution"));
   // Drawn from the English given names and surnames (types 1 to 3).
   const Help& help = *Help::instance.get();
   const std::string fake = GameData::nameDollFake;
@@ -77,7 +79,7 @@ TEST_F(MatchScreensTest, ChallengeStoresTheNameDrawsAnOpponentAndLoadsTheMatch) 
 
   // A second Challenge is ignored: the name stays and the wait is not restarted.
   const std::string drawn = GameData::nameDollFake;
-  ASSERT_TRUE(driver().click("MatchPopup/FindMatch/Window/Challenge"));
+  ASSERT_TRUE(driver().click("MenuPopups/FindMatch/Window/Challenge"));
   frames(2);
   EXPECT_EQ(GameData::nameDollFake, drawn);
 
@@ -91,23 +93,23 @@ TEST_F(MatchScreensTest, ChallengeStoresTheNameDrawsAnOpponentAndLoadsTheMatch) 
 
 TEST_F(MatchScreensTest, AnEmptyNameStaysEmpty) {
   openPopup();
-  find("MatchPopup/FindMatch/Window/NameField")->getComponent<ui::InputField>()->setText("");
-  ASSERT_TRUE(driver().click("MatchPopup/FindMatch/Window/Challenge"));
+  find("MenuPopups/FindMatch/Window/NameField")->getComponent<ui::InputField>()->setText("");
+  ASSERT_TRUE(driver().click("MenuPopups/FindMatch/Window/Challenge"));
   frames(2);
   EXPECT_EQ(GameData::nameDoll.Get(), "");
 }
 
 TEST_F(MatchScreensTest, ExitMidWaitCancelsTheMatch) {
   FindMatchScreen& popup = openPopup();
-  ASSERT_TRUE(driver().click("MatchPopup/FindMatch/Window/Challenge"));
+  ASSERT_TRUE(driver().click("MenuPopups/FindMatch/Window/Challenge"));
   frames(30);
-  ASSERT_TRUE(driver().click("MatchPopup/FindMatch/Window/Exit"));
+  ASSERT_TRUE(driver().click("MenuPopups/FindMatch/Window/Exit"));
   frames(2);
-  EXPECT_FALSE(shown("MatchPopup/FindMatch"));
-  EXPECT_FALSE(shown("MatchPopup/Dim"));
+  EXPECT_FALSE(shown("MenuPopups/FindMatch"));
+  EXPECT_FALSE(shown("MenuCanvas/MainScreen/PanelBg"));
   EXPECT_FALSE(popup.isMatch);
-  EXPECT_FALSE(find("MatchPopup/FindMatch/Window/Searching")->activeSelf());
-  EXPECT_FALSE(find("MatchPopup/FindMatch/Window/Caution")->activeSelf());
+  EXPECT_FALSE(find("MenuPopups/FindMatch/Window/Searching")->activeSelf());
+  EXPECT_FALSE(find("MenuPopups/FindMatch/Window/Caution")->activeSelf());
   EXPECT_GT(secondsUntilGameLoads(7), 6.9);  // no scene load later
   EXPECT_EQ(sceneName(), "Menu");
 }

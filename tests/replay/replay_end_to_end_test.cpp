@@ -20,6 +20,7 @@
 #include "ui/button.h"
 #include "ui/input_field.h"
 #include "ui/text.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ struct ReplayEndToEnd : WholeGameTest {
     return panel ? panel->Elements() : std::vector<ReplayScrollElement*>{};
   }
   void openList() {
-    ASSERT_TRUE(driver->click("MenuCanvas/Replays"));
+    ASSERT_TRUE(menu_hub::Open(*driver));
+    ASSERT_TRUE(driver->click(menu_hub::kButtons + "Replays"));
     driver->seconds(0.8);
   }
   bool hasFiles(const std::string& name) {

@@ -30,6 +30,7 @@
 #include "ui/rect_transform.h"
 #include "ui/scroll_rect.h"
 #include "ui/text.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -215,7 +216,8 @@ struct ReplayListTest : ReplaySceneTest {
   void openMenu() {
     host->start();
     ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
-    ASSERT_TRUE(driver->click("MenuCanvas/Replays"));
+    ASSERT_TRUE(menu_hub::Open(*driver));
+    ASSERT_TRUE(driver->click(menu_hub::kButtons + "Replays"));
     driver->seconds(0.8);
   }
   std::vector<ReplayScrollElement*> cells() { return engine().findComponent<ReplaySelectPanel>()->Elements(); }

@@ -21,6 +21,7 @@
 #include "replay/replay_scene.h"
 #include "replay/replay_select_panel.h"
 #include "ui/button.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST_F(ReplayScreenshotTest, PlaybackControlsSaveDialogAndList) {
   host->engine().loadScene("Menu");
   ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 5));
   driver->seconds(1.0);
-  ASSERT_TRUE(driver->click("MenuCanvas/Replays"));
+  ASSERT_TRUE(menu_hub::Open(*driver));
+  ASSERT_TRUE(driver->click(menu_hub::kButtons + "Replays"));
   driver->seconds(1.0);
   ASSERT_EQ(engine().findComponent<ReplaySelectPanel>()->Elements().size(), 4u);
   ASSERT_TRUE(shot("replay_list"));

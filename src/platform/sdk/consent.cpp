@@ -86,12 +86,21 @@ void Consent::loadAndShowFormIfRequired(Done done) {
   });
 }
 
+void Consent::showPrivacyOptionsForm(Done done) {
+  privacyFormsShown_++;
+  engine::log::info("Consent: the privacy options form is shown");
+  engine::mainQueue().postAfter(kFormSeconds, [done = std::move(done)] {
+    if (done) done(std::nullopt);
+  });
+}
+
 void Consent::resetForTests() {
   behaviour_ = {};
   mainThreadEvents_ = false;
   formRequired_ = false;
   lastRequest_.reset();
   formsShown_ = 0;
+  privacyFormsShown_ = 0;
 }
 
 }  // namespace sdk

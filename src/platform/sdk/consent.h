@@ -43,9 +43,12 @@ class Consent {
   PrivacyOptionsStatus privacyOptionsRequirementStatus() const;
   // Shows the form when the last update said one is required; `done` runs when it is dismissed.
   void loadAndShowFormIfRequired(Done done);
+  // Shows the privacy-options form to an existing user (logged); `done` runs when it is dismissed.
+  void showPrivacyOptionsForm(Done done);
 
   const std::optional<ConsentRequest>& lastRequest() const { return lastRequest_; }
   int formsShown() const { return formsShown_; }
+  int privacyFormsShown() const { return privacyFormsShown_; }
   void resetForTests();
 
  private:
@@ -54,6 +57,7 @@ class Consent {
   bool formRequired_ = false;
   std::optional<ConsentRequest> lastRequest_;
   int formsShown_ = 0;
+  int privacyFormsShown_ = 0;
 };
 
 Consent& consent();
