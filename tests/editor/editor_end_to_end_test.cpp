@@ -63,9 +63,9 @@ TEST_F(EditorEndToEnd, BuildSaveListRestartPlayAndReturnToTheEditor) {
   ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
 
   // A new level from the menu.
-  ASSERT_TRUE(driver->click("EditorMenu/Editor"));
+  ASSERT_TRUE(driver->click("MenuCanvas/Editor"));
   driver->seconds(1);
-  ASSERT_TRUE(driver->click("EditorMenu/CustomLevels/Panel/Scroll/Content/New"));
+  ASSERT_TRUE(driver->click("MenuCanvas/CustomLevels/Panel/Scroll/Content/New"));
   driver->seconds(1);
   type("My Hill");
   ASSERT_TRUE(runUntil([&] { return inScene("LevelEditor"); }, 5));
@@ -105,7 +105,7 @@ TEST_F(EditorEndToEnd, BuildSaveListRestartPlayAndReturnToTheEditor) {
   ASSERT_EQ(App::CustomLevels().size(), 1u);
   EXPECT_TRUE(App::CustomLevels()[0]->IsValid);
 
-  ASSERT_TRUE(driver->click("EditorMenu/Editor"));
+  ASSERT_TRUE(driver->click("MenuCanvas/Editor"));
   driver->seconds(1);
   ASSERT_EQ(cells().size(), 1u);
   EXPECT_TRUE(cells()[0]->ShowsThumbnail());
@@ -119,7 +119,7 @@ TEST_F(EditorEndToEnd, BuildSaveListRestartPlayAndReturnToTheEditor) {
   EXPECT_EQ(App::CustomLevels()[0]->LevelItemsInfo.size(), 3u);
 
   // A tap plays it to the results.
-  ASSERT_TRUE(driver->click("EditorMenu/Editor"));
+  ASSERT_TRUE(driver->click("MenuCanvas/Editor"));
   driver->seconds(1);
   ASSERT_EQ(cells().size(), 1u);
   driver->clickAt(centre(cells()[0]->gameObject()));

@@ -100,7 +100,7 @@ TEST_F(EditorShots, TheListWithThumbnailsAndARunOnALevel) {
   App::CustomLevels()[1]->IsValid = false;  // one the player must still mend
   engine().loadScene("Menu");
   driver().seconds(1);
-  ASSERT_TRUE(driver().click("EditorMenu/Editor"));
+  ASSERT_TRUE(driver().click("MenuCanvas/Editor"));
   driver().seconds(1);
   for (auto* cell : engine().findComponents<CustomLevelScrollElement>()) EXPECT_TRUE(cell->ShowsThumbnail());
   ASSERT_TRUE(shot("editor_list"));
