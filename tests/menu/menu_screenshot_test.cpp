@@ -34,11 +34,13 @@ struct MenuScreenshotTest : MenuSceneTest {
 };
 
 TEST_F(MenuScreenshotTest, TheAttractLoopBehindTheHub) {
+  // A millisecond whose second cycle rides the buggy into the crates.
+  wall.set(engine::LocalDateTime::fromCivil(2026, 1, 5, 12, 0, 0, 417));
   ASSERT_NE(openMenu(), nullptr);
   ASSERT_TRUE(runUntil([&] { return pooled().size() == 3; }, 2));
   driver->seconds(1.2);
   shot("menu_attract_ride");
-  driver->seconds(5.3);
+  driver->seconds(21.6);
   shot("menu_hub_over_crash");
 }
 
