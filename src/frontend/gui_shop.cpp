@@ -47,12 +47,19 @@ void GuiShop::load(const nlohmann::json& f, engine::LoadContext& ctx) {
 }
 
 void GuiShop::awake() {
-  if (instance && instance.get() != this) {
+  if (GuiShop* kept = instance.get(); kept && kept != this) {
+    // This scene has a wallet of its own: the one kept from an earlier scene shows here.
+    kept->gameObject().setActive(true);
     engine().destroy(&gameObject());
     return;
   }
   instance = this;
   engine().dontDestroyOnLoad(gameObject());
+  // Scenes without a wallet of their own (the level editor, replays) show none.
+  engine::Handle<GuiShop> self(this);
+  engine().onSceneChanging([self](const std::string&, const std::string&) {
+    if (GuiShop* shop = self.get()) shop->gameObject().setActive(false);
+  });
 }
 
 void GuiShop::start() {

@@ -1,7 +1,9 @@
 #pragma once
 // The coin and ticket wallet and its HUD: a coin counter, a coin button that opens the coin
 // shop, and an event-ticket counter. One wallet lives for the process: it is made with the
-// menu's interface and kept across scene changes; a second one destroys itself.
+// menu's interface and kept across scene changes; a second one destroys itself. It shows only in
+// scenes that have a wallet of their own (the menu and the game scene): a scene change hides it
+// and the second one of the new scene shows it again.
 //
 // Setting Coins or Tickets shows the new total (counting to it with a pulse) and saves it at
 // once in the user's stored state, with a flush. The value is the new total, not a change; no

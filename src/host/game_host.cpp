@@ -62,6 +62,10 @@ void RegisterGameComponents(engine::Engine& engine) {
 }
 
 GameHost::GameHost(const GameOptions& options) {
+  if (options.wallClock) {
+    wallClock_ = options.wallClock;
+    engine::setWallClock(wallClock_);
+  }
   io::setDataFolder(options.dataDir.empty() ? io::defaultDataFolder() : options.dataDir);
   prefs::openStore(io::dataFolder() / prefs::tuning::kStoreFileName);
   sdk::analytics().setFile(io::dataFolder() / "analytics.log");
@@ -69,7 +73,7 @@ GameHost::GameHost(const GameOptions& options) {
       engine::EngineConfig{.resourcesDir = options.resourcesDir, .clock = options.clock, .seed = options.seed});
   engine_->onQuit(prefs::flushOnQuit);
   engine_->onPause(prefs::flushOnPause);
-  window_ = std::make_unique<render::Window>(*engine_, render::WindowConfig{.headless = options.headless});
+  window_ = std::make_unique<render::Window>(*engine_, render::WindowConfig{.width = options.width, .height = options.height, .headless = options.headless});
   tweens_ = std::make_unique<tween::Tweens>(*engine_);
   world_ = std::make_unique<physics::World>(*engine_);
   ui_ = std::make_unique<ui::UiSystem>(*engine_);
@@ -95,6 +99,7 @@ GameHost::~GameHost() {
   tweens_.reset();
   window_.reset();
   engine_.reset();
+  if (wallClock_ && engine::installedWallClock() == wallClock_) engine::setWallClock(nullptr);
 }
 
 void GameHost::start(const std::string& firstScene) { engine_->loadScene(firstScene); }

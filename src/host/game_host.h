@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/wall_clock.h"
 
 namespace render {
 class Window;
@@ -27,7 +28,9 @@ struct GameOptions {
   std::filesystem::path dataDir;                  // empty: the default data folder
   std::string resourcesDir = STICKFALL_RESOURCES;
   bool headless = false;
+  int width = 1280, height = 720;                 // the window's size in pixels
   engine::Clock* clock = nullptr;                 // nullptr: the system clock
+  engine::WallClock* wallClock = nullptr;         // nullptr: the local time (or a clock installed before)
   uint32_t seed = 1;
   bool debugOverlay = false;                      // the developer overlay (F1 toggles it)
 };
@@ -54,6 +57,7 @@ class GameHost {
   std::unique_ptr<ui::UiSystem> ui_;
   std::unique_ptr<render::Renderer> renderer_;
   std::unique_ptr<ui::DebugOverlay> debug_;
+  engine::WallClock* wallClock_ = nullptr;  // installed by this host, removed with it
 };
 
 // Registers every component type and callable method of the game and the platform.

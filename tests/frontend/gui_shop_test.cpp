@@ -77,10 +77,18 @@ TEST_F(WalletTest, ASecondWalletDestroysItselfAndTheFirstSurvivesScenes) {
   driver().frames(1);
   EXPECT_FALSE(second);
   EXPECT_EQ(GuiShop::instance.get(), first);
-  engine().registerScene("Game", [](engine::Engine&) {});
+  // A scene without a wallet of its own hides it; one with a wallet shows the kept one.
+  engine().registerScene("Editor", [](engine::Engine&) {});
+  engine().registerScene("Game", [](engine::Engine& e) { ui::loadLayout(e, "UI/GuiShop"); });
+  engine().loadScene("Editor");
+  driver().frames(2);
+  ASSERT_EQ(GuiShop::instance.get(), first);
+  EXPECT_EQ(GuiShop::instance->Coins(), 4321);
+  EXPECT_FALSE(first->gameObject().activeSelf());
   engine().loadScene("Game");
   driver().frames(2);
-  ASSERT_TRUE(GuiShop::instance);
+  ASSERT_EQ(GuiShop::instance.get(), first);
+  EXPECT_TRUE(first->gameObject().activeSelf());
   EXPECT_EQ(GuiShop::instance->Coins(), 4321);
   EXPECT_EQ(engine().findComponents<GuiShop>().size(), 1u);
 }

@@ -11,6 +11,7 @@
 #include "core/app.h"
 #include "host/game_host.h"
 #include "engine/log.h"
+#include "engine/wall_clock.h"
 #include "core/loading.h"
 #include "core/music_manager.h"
 #include "prefs/process_store.h"
@@ -29,6 +30,9 @@ struct WholeGameTest : ::testing::Test {
 
   testing_support::TempDir dir;
   engine::ManualClock clock;
+  // The local date and time: Monday 5 January 2026, 12:00:00.000 unless a test sets another
+  // before the scene that reads it (the menu seeds its random numbers from the milliseconds).
+  engine::ManualWallClock wall;
   std::unique_ptr<GameHost> host;
   std::unique_ptr<ui::TestDriver> driver;
 
@@ -42,7 +46,8 @@ struct WholeGameTest : ::testing::Test {
     // app-open advert would cover the screen the test is clicking.
     std::filesystem::create_directories(dir.path() / "files");
     testing_support::writeText(dir.path() / "files" / "ads_settings.json", adsSettings());
-    host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock});
+    host = std::make_unique<GameHost>(GameOptions{.dataDir = dir.path() / "files", .headless = true, .clock = &clock,
+                                                     .wallClock = &wall});
     // No trial offer covers the game scene's HUD unless a test asks for one.
     prefs::store().setInt("NumberShowReward", kNoTrialOffer);
     driver = std::make_unique<ui::TestDriver>(host->engine(), kFrame);

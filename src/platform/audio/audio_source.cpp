@@ -51,7 +51,13 @@ bool AudioSource::finite(float v, const char* what) const {
 }
 
 VoiceParams AudioSource::params(float scale, bool loop) const {
-  return VoiceParams{volume_ * scale, pitch_, pan_, loop};
+  return VoiceParams{mute_ ? 0.0f : volume_ * scale, pitch_, pan_, loop};
+}
+
+void AudioSource::setMute(bool mute) {
+  if (mute == mute_) return;
+  mute_ = mute;
+  applyToVoices();
 }
 
 void AudioSource::applyToVoices() {

@@ -38,6 +38,9 @@ class AudioSource : public engine::Component {
   void setPan(float pan);        // clamped to -1..1
   bool loop() const { return loop_; }
   void setLoop(bool loop);
+  // A muted source goes on playing, silently; its volume is kept for when it is unmuted.
+  bool mute() const { return mute_; }
+  void setMute(bool mute);
   bool playOnAwake() const { return playOnAwake_; }
   void setPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -76,6 +79,7 @@ class AudioSource : public engine::Component {
   float pitch_ = 1;
   float pan_ = 0;
   bool loop_ = false;
+  bool mute_ = false;
   bool playOnAwake_ = false;
   bool paused_ = false;
   VoiceRef voice_;

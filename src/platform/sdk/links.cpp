@@ -8,6 +8,17 @@
 
 namespace sdk {
 
+namespace {
+
+LinkOpener& opener() {
+  static LinkOpener o;
+  return o;
+}
+
+}  // namespace
+
+void setLinkOpener(LinkOpener o) { opener() = std::move(o); }
+
 bool isOpenableLink(std::string_view url) {
   auto starts = [&](std::string_view p) {
     if (url.size() < p.size()) return false;
@@ -27,6 +38,7 @@ bool openLink(std::string_view url) {
     return false;
   }
   std::string u(url);
+  if (opener()) return opener()(u);
   if (SDL_OpenURL(u.c_str()) != 0) {
     engine::log::info("No handler could open {}: {}", u, SDL_GetError());
     return false;

@@ -159,6 +159,26 @@ TEST_F(AudioFixture, VolumePitchAndPanReachTheVoices) {
   EXPECT_TRUE(s.isPlaying());
 }
 
+TEST_F(AudioFixture, AMutedSourcePlaysOnSilentlyAndKeepsItsVolume) {
+  AudioSource& s = makeSource();
+  s.setVolume(0.5f);
+  s.setMute(true);
+  s.play();
+  s.playOneShot(audio_test::clipOf(3.0f), 2.0f);
+  unsigned src = s.nativeSource();
+  auto shots = s.nativeOneShotSources();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_FLOAT_EQ(sourceF(src, AL_GAIN), 0.0f);
+  EXPECT_FLOAT_EQ(sourceF(shots[0], AL_GAIN), 0.0f);
+  s.setVolume(0.25f);  // a change while muted is kept, not heard
+  EXPECT_FLOAT_EQ(sourceF(src, AL_GAIN), 0.0f);
+  s.setMute(false);
+  EXPECT_FLOAT_EQ(s.volume(), 0.25f);
+  EXPECT_FLOAT_EQ(sourceF(src, AL_GAIN), 0.25f);
+  EXPECT_FLOAT_EQ(sourceF(shots[0], AL_GAIN), 0.5f);
+}
+
 TEST_F(AudioFixture, ValuesAreClampedAndNaNIsIgnoredWithALine) {
   AudioSource& s = makeSource();
   struct Case {
