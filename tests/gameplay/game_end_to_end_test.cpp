@@ -18,6 +18,7 @@
 #include "ui/button.h"
 #include "ui/rect_transform.h"
 #include "whole_game_fixture.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(EndToEndTest, FromTheFirstSceneToAFinishedRunAndANewOne) {
   const int goalBefore = App::UserData().GoalIndex().Value();
 
   // The menu's level list starts a run on the level.
-  ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + level));
+  ASSERT_TRUE(menu_hub::PlayLevel(*driver, level));
   ASSERT_TRUE(runUntil([&] { return inScene("Game") && Game::Instanse; }, 5));
   Game& game = *Game::Instanse.get();
   EXPECT_EQ(App::CurrentLevelName(), level);

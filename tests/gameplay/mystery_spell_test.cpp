@@ -20,6 +20,7 @@
 #include "sdk/scripted_ads.h"
 #include "ui/canvas_group.h"
 #include "whole_game_fixture.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ struct MysterySpellTest : whole_game_test::WholeGameTest {
     scripted = &sdk::installScriptedAds();
     host->start();
     ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
-    ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + App::LevelNames().front()));
+    ASSERT_TRUE(menu_hub::PlayLevel(*driver, App::LevelNames().front()));
     ASSERT_TRUE(runUntil([&] { return inScene("Game") && Tools::instanse; }, 5));
     driver->seconds(1.0);
     sdk::analytics().clearSent();

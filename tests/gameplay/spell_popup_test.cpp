@@ -11,6 +11,7 @@
 #include "sdk/scripted_ads.h"
 #include "ui/text.h"
 #include "whole_game_fixture.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct SpellPopupTest : whole_game_test::WholeGameTest {
     if (!advertsReady) scripted->queueLoads(sdk::AdFormat::Rewarded, {false, false, false, false, false, false});
     host->start();
     ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
-    ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + App::LevelNames().front()));
+    ASSERT_TRUE(menu_hub::PlayLevel(*driver, App::LevelNames().front()));
     ASSERT_TRUE(runUntil([&] { return inScene("Game") && Tools::instanse; }, 5));
     driver->seconds(1.0);
   }

@@ -20,6 +20,7 @@
 #include "ui/rect_transform.h"
 #include "ui/text.h"
 #include "whole_game_fixture.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(SpellsEndToEndTest, BuyCastSpinAndTheNextRunsStocks) {
   host->start();
   ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
   const std::string level = App::LevelNames().front();
-  ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + level));
+  ASSERT_TRUE(menu_hub::PlayLevel(*driver, level));
   ASSERT_TRUE(runUntil([&] { return inScene("Game") && Tools::instanse; }, 5));
   Game& game = *Game::Instanse.get();
   driver->seconds(1.0);

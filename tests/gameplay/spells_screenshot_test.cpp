@@ -22,6 +22,7 @@
 #include "ui/canvas_group.h"
 #include "ui/rect_transform.h"
 #include "whole_game_fixture.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(SpellsScreenshotTest, TheRouletteAndTheTornadoLiftingTheDoll) {
   sdk::installScriptedAds();
   host->start();
   ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
-  ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + App::LevelNames().front()));
+  ASSERT_TRUE(menu_hub::PlayLevel(*driver, App::LevelNames().front()));
   ASSERT_TRUE(runUntil([&] { return inScene("Game") && Tools::instanse; }, 5));
   Game& game = *Game::Instanse.get();
   driver->seconds(4.0);

@@ -15,6 +15,7 @@
 #include "meta/reward_screen.h"
 #include "prefs/process_store.h"
 #include "render/window.h"
+#include "support/menu_hub.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct ChestEndToEndTest : whole_game_test::WholeGameTest {
   }
   Game* toTheFirstLevel() {
     if (!runUntil([&] { return inScene("Menu"); }, 10)) return nullptr;
-    if (!driver->click("MenuCanvas/Levels/Row/" + App::LevelNames().front())) return nullptr;
+    if (!menu_hub::PlayLevel(*driver, App::LevelNames().front())) return nullptr;
     if (!runUntil([&] { return inScene("Game") && Game::Instanse; }, 5)) return nullptr;
     driver->seconds(1.0);  // the HUD slides in
     return Game::Instanse.get();

@@ -62,7 +62,7 @@ TEST_F(ReplayEndToEnd, ARunIsReplayedSavedListedOpenedAndDeleted) {
   host->start();
   ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 10));
   const std::string level = App::LevelNames().front();
-  ASSERT_TRUE(driver->click("MenuCanvas/Levels/Row/" + level));
+  ASSERT_TRUE(menu_hub::PlayLevel(*driver, level));
   ASSERT_TRUE(runUntil([&] { return inScene("Game") && Game::Instanse; }, 5));
   driver->seconds(1.0);
   ASSERT_TRUE(driver->press("GameHud/Play"));

@@ -14,6 +14,7 @@
 #include "render/window.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
+#include "support/menu_hub.h"
 
 // The free-coins window opens from its HUD button only after a few runs; the test opens it as
 // that button does.
@@ -45,7 +46,7 @@ struct AdvertEndToEndTest : whole_game_test::WholeGameTest {
   // Runs a fresh run on the first level to its results screen.
   EndScreen* playToResults() {
     if (!runUntil([&] { return inScene("Menu"); }, 10)) return nullptr;
-    if (!driver->click("MenuCanvas/Levels/Row/" + App::LevelNames().front())) return nullptr;
+    if (!menu_hub::PlayLevel(*driver, App::LevelNames().front())) return nullptr;
     if (!runUntil([&] { return inScene("Game") && Game::Instanse; }, 5)) return nullptr;
     driver->seconds(1.0);
     if (!driver->press("GameHud/Play")) return nullptr;

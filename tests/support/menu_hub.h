@@ -4,7 +4,12 @@
 // daily rewards a first start opens are closed.
 #include "engine/engine.h"
 #include "frontend/menu_screens_manager.h"
+#include "menu/level_scroll_element.h"
+#include "menu/level_select_panel.h"
+#include "menu/levels_screen.h"
 #include "menu/main_screen.h"
+#include "ui/rect_transform.h"
+#include "ui/ui_system.h"
 #include "ui/test_driver.h"
 
 namespace menu_hub {
@@ -24,6 +29,26 @@ inline bool Open(ui::TestDriver& driver) {
     driver.seconds(0.5);
   }
   return MainScreen::instance && MainScreen::instance->gameObject().activeInHierarchy();
+}
+
+// From the hub to a run: Play opens the level list, and the level's tile starts it (the tile's
+// play button where the player sees it; tiles share their widget names, so not by path).
+inline bool PlayLevel(ui::TestDriver& driver, const std::string& level) {
+  if (!Open(driver)) return false;
+  if (!driver.click(kButtons + "Play")) return false;
+  driver.seconds(1);
+  LevelsScreen* screen = LevelsScreen::instance.get();
+  if (!screen || !screen->_levelSelectPanel) return false;
+  for (auto& h : screen->_levelSelectPanel->scrollElementsList) {
+    ScrollElement* tile = h.get();
+    if (!tile || tile->Name != level || !tile->btnPlay) continue;
+    ui::UiSystem::of(engine::Engine::current())->layout();
+    ui::RectTransform* rt = ui::rectOf(tile->btnPlay->gameObject());
+    if (!rt || !tile->btnPlay->gameObject().activeInHierarchy()) return false;
+    driver.clickAt(rt->localToScreen(rt->rect().center()));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace menu_hub
