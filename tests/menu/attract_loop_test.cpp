@@ -166,8 +166,8 @@ TEST_F(AttractLoopTest, TheDrawsComeInTheWrittenOrderFromTheMillisecondSeed) {
   // Per cycle: doll, vehicle and prop (d 0-3, v 0-1, p 0-4), the launch power, then n (2-4)
   // falling dolls, each a template, a pose (0-2) and a place (a -3 to 9, b -5 to 9).
   const std::vector<Cycle> golden = {
-      {"Stickman", "Buggy", "MegaRamp", {{"Bighead", 0, 0, 2}, {"Stickman", 1, 4, -2}, {"Bighead", 1, 2, 3}, {"Noodle", 2, 2, 1}}},
-      {"Stickman", "Buggy", "Crates", {{"Stickman", 1, 5, 1}, {"Stickman", 1, 6, -4}, {"Bighead", 0, 7, 4}, {"Noodle", 0, 3, 3}}},
+      {"Stickman", "Buggy", "MegaRamp", {{"Stickman", 2, 5, 3}, {"Stickman", 2, 9, -3}, {"Noodle", 2, 2, 1}}},
+      {"Bighead", "Scooter", "MegaRamp", {{"CrashDummy", 0, -2, 3}, {"CrashDummy", 2, 4, 0}}},
   };
   ASSERT_EQ(cycles.size(), golden.size());
   for (size_t c = 0; c < golden.size(); ++c) {

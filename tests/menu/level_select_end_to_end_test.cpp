@@ -17,6 +17,7 @@
 #include "menu/statistics_screen.h"
 #include "render/camera.h"
 #include "run/game.h"
+#include "support/menu_hub.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_system.h"
@@ -30,6 +31,7 @@ struct MenuScreensEndToEndTest : whole_game_test::WholeGameTest {
     host->start("First");
     ASSERT_TRUE(runUntil([&] { return inScene("Menu"); }, 20));
     driver->seconds(0.5);
+    ASSERT_TRUE(menu_hub::Open(*driver));  // the hub up, the first start's daily rewards closed
   }
   MenuScreensManager& screens() {
     // The menu canvas's own (the editor's list has another).

@@ -8,6 +8,7 @@
 #include "menu/level_select_panel.h"
 #include "menu/levels_screen.h"
 #include "menu/main_screen.h"
+#include "ui/button.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_system.h"
 #include "ui/test_driver.h"

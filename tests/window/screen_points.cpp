@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 #include "core/app.h"
+#include "frontend/menu_screens_manager.h"
+#include "menu/level_select_panel.h"
+#include "menu/levels_screen.h"
+#include "screens/scroll_element.h"
+#include "ui/button.h"
 #include "host/game_host.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -36,7 +41,19 @@ ScreenPoints screenPoints(int width, int height) {
     host.start("Menu");
     engine.runFrames(30, 1.0 / 60);
     ui::UiSystem::of(engine)->layout();
-    points.level = box(engine, "MenuCanvas/Levels/Row/" + points.firstLevel);
+    points.dailyClose = box(engine, "MenuPopups/DailyReward/Panel/Close");
+    points.hubPlay = box(engine, "MenuCanvas/MainScreen/Buttons/Row/Play");
+    if (engine::GameObject* daily = engine.find("MenuPopups/DailyReward")) daily->setActive(false);
+    if (!MenuScreensManager::Instanse) throw std::runtime_error("the menu has no screen manager");
+    MenuScreensManager::Instanse->Show<LevelsScreen>();
+    engine.runFrames(60, 1.0 / 60);
+    ui::UiSystem::of(engine)->layout();
+    LevelsScreen* levels = LevelsScreen::instance.get();
+    if (!levels || !levels->_levelSelectPanel || levels->_levelSelectPanel->scrollElementsList.empty())
+      throw std::runtime_error("the level list has no tiles");
+    ScrollElement* first = levels->_levelSelectPanel->scrollElementsList.front().get();
+    if (!first || !first->btnPlay) throw std::runtime_error("the first tile has no play button");
+    points.level = screen_boxes::rectBox(first->btnPlay->gameObject());
     App::CurrentLevelName() = points.firstLevel;
     engine.loadScene("Game");
     engine.runFrames(30, 1.0 / 60);

@@ -10,7 +10,9 @@ namespace window_test {
 
 struct ScreenPoints {
   std::string firstLevel;         // the name of the menu's first level
-  screen_boxes::Box level;        // its button on the menu
+  screen_boxes::Box dailyClose;   // the daily rewards' close button (a first start opens them)
+  screen_boxes::Box hubPlay;      // the hub's play button, which opens the level list
+  screen_boxes::Box level;        // the first level's play button on its tile
   screen_boxes::Box play;         // the HUD's play button
   screen_boxes::Box powerBar;     // the launch power it charges
   screen_boxes::Box pause;        // the HUD's pause button

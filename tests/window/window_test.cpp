@@ -154,8 +154,12 @@ class RealWindowTest : public ::testing::Test {
     startGame();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(game_->waitForLog("Scene \"Menu\" loaded", kScene)) << "the menu was not reached";
-    ASSERT_TRUE(waitForColour(points_.level, kOrange, kScene)) << "the first level's button is not shown at " << points_.level;
+    std::this_thread::sleep_for(Seconds(3));  // the hub slides in; a first start opens the daily rewards
     keep("menu");
+    click(points_.dailyClose);
+    std::this_thread::sleep_for(Seconds(1.5));
+    click(points_.hubPlay);
+    std::this_thread::sleep_for(Seconds(2));  // the level list fades in
     click(points_.level);
     ASSERT_TRUE(game_->waitForLog("Scene \"Game\" loaded", kScene)) << "the level did not start";
     ASSERT_TRUE(waitForColour(points_.play, kOrange, kScene)) << "the play button is not shown at " << points_.play;
