@@ -18,6 +18,7 @@
 #include "render/png.h"
 #include "render/window.h"
 #include "support/menu_hub.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -27,13 +28,9 @@ using engine::Vec3;
 class EditorShots : public EditorTest {
  protected:
   std::optional<render::Image> shot(const std::string& name) {
-    std::filesystem::path p = dir_ / (name + ".png");
-    EXPECT_TRUE(host().window().saveScreenshot(p));
-    if (const char* keep = std::getenv("STICKFALL_SCREENSHOTS"); keep && *keep)
-      host().window().saveScreenshot(std::filesystem::path(keep) / (name + ".png"));
-    auto bytes = io::readFile(p);
-    if (!bytes) return std::nullopt;
-    return render::png::decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    auto img = testing_support::saveShot(host().window(), dir_.path(), name);
+    EXPECT_TRUE(img) << name;
+    return img;
   }
   static std::shared_ptr<LevelItemInfo> at(const char* name, float x, float y, float angle = 0, Vec3 scale = {1, 1, 1},
                                            int speed = 0) {

@@ -20,6 +20,7 @@
 #include "render/window.h"
 #include "ui/rect_transform.h"
 #include "whole_game_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -28,13 +29,9 @@ struct GameScreenshotTest : whole_game_test::WholeGameTest {
 
   // Saves the last frame and returns it decoded.
   std::optional<render::Image> shot(const std::string& name) {
-    std::filesystem::path p = dir / (name + ".png");
-    EXPECT_TRUE(host->window().saveScreenshot(p));
-    if (const char* keep = std::getenv("STICKFALL_SCREENSHOTS"); keep && *keep)
-      host->window().saveScreenshot(std::filesystem::path(keep) / (name + ".png"));
-    auto bytes = io::readFile(p);
-    if (!bytes) return std::nullopt;
-    return render::png::decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    auto img = testing_support::saveShot(host->window(), dir.path(), name);
+    EXPECT_TRUE(img) << name;
+    return img;
   }
   // The colour at a widget's centre in a picture.
   engine::Color colourAt(const render::Image& img, const std::string& path) {

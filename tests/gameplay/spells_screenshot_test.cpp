@@ -23,6 +23,7 @@
 #include "ui/rect_transform.h"
 #include "whole_game_fixture.h"
 #include "support/menu_hub.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -30,19 +31,11 @@ struct SpellsScreenshotTest : whole_game_test::WholeGameTest {
   SpellsScreenshotTest() : WholeGameTest("spell-shots") {}
 
   std::optional<render::Image> shot(const std::string& name) {
-    std::filesystem::path p = dir.path() / (name + ".png");
-    EXPECT_TRUE(host->window().saveScreenshot(p));
-    if (const char* keep = std::getenv("STICKFALL_SCREENSHOTS"); keep && *keep)
-      host->window().saveScreenshot(std::filesystem::path(keep) / (name + ".png"));
-    auto bytes = io::readFile(p);
-    if (!bytes) return std::nullopt;
-    return render::png::decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    auto img = testing_support::saveShot(host->window(), dir.path(), name);
+    EXPECT_TRUE(img) << name;
+    return img;
   }
-  engine::Color colourAt(const render::Image& img, engine::Vec2 px) {
-    float sx = static_cast<float>(img.width) / static_cast<float>(engine().screenWidth());
-    float sy = static_cast<float>(img.height) / static_cast<float>(engine().screenHeight());
-    return img.color(static_cast<int>(px.x * sx), static_cast<int>(px.y * sy));
-  }
+  engine::Color colourAt(const render::Image& img, engine::Vec2 px) { return testing_support::colourAt(img, engine(), px); }
   engine::Vec2 dollOnScreen() {
     engine::Vec2 at = Game::Instanse->Doll()->Limb("spine1")->transform().position().xy();
     return render::Camera::main(engine())->worldToScreenPoint(at);
