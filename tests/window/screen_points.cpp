@@ -39,7 +39,7 @@ ScreenPoints screenPoints(int width, int height) {
     if (App::LevelNames().empty()) throw std::runtime_error("no built-in level");
     points.firstLevel = App::LevelNames().front();
     host.start("Menu");
-    engine.runFrames(30, 1.0 / 60);
+    engine.runFrames(240, 1.0 / 60);  // the hub's entrance slides its buttons in
     ui::UiSystem::of(engine)->layout();
     points.dailyClose = box(engine, "MenuPopups/DailyReward/Panel/Close");
     points.hubPlay = box(engine, "MenuCanvas/MainScreen/Buttons/Row/Play");

@@ -42,6 +42,7 @@ struct Rgb {
 constexpr Rgb kOrange{0xF2, 0x8C, 0x28};  // the level, play and restart buttons
 constexpr Rgb kNavy{0x2B, 0x3A, 0x55};    // the pause button
 constexpr Rgb kCream{0xF4, 0xF1, 0xE8};   // the character, vehicle and props buttons
+constexpr Rgb kGreen{0x4C, 0xAF, 0x50};   // an owned level's play button in the level list
 
 // The share of a box's pixels that are the colour (within a small tolerance).
 double share(const render::Image& image, const Box& box, Rgb colour) {
@@ -154,12 +155,16 @@ class RealWindowTest : public ::testing::Test {
     startGame();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(game_->waitForLog("Scene \"Menu\" loaded", kScene)) << "the menu was not reached";
-    std::this_thread::sleep_for(Seconds(3));  // the hub slides in; a first start opens the daily rewards
+    // A first start opens the daily rewards over the hub: closed, the hub's Play shows bright.
+    std::this_thread::sleep_for(Seconds(3));
+    last_ = capture();
     keep("menu");
     click(points_.dailyClose);
-    std::this_thread::sleep_for(Seconds(1.5));
+    ASSERT_TRUE(waitForColour(points_.hubPlay, kOrange, kScene)) << "the hub's play button is not at " << points_.hubPlay;
     click(points_.hubPlay);
-    std::this_thread::sleep_for(Seconds(2));  // the level list fades in
+    ASSERT_TRUE(waitForColour(points_.level, kGreen, kScene)) << "the level list's first tile is not at " << points_.level;
+    std::this_thread::sleep_for(Seconds(0.5));  // the list's fade ends
+    keep("levels");
     click(points_.level);
     ASSERT_TRUE(game_->waitForLog("Scene \"Game\" loaded", kScene)) << "the level did not start";
     ASSERT_TRUE(waitForColour(points_.play, kOrange, kScene)) << "the play button is not shown at " << points_.play;
