@@ -1,8 +1,7 @@
-// Component types of the run: the run controller, the spells and their popup, the power bar, the slow-motion trigger, the
-// level object with its prop slots and droppers, and the menu's plain level list.
+// Component types of the run: the run controller, the spells and their popup, the power bar, the slow-motion trigger and the
+// level object with its prop slots and droppers.
 #include "engine/engine.h"
 #include "run/game.h"
-#include "screens/game_level_list.h"
 #include "run/popup_info_tool.h"
 #include "run/power_bar.h"
 #include "run/tools.h"
@@ -14,7 +13,6 @@
 void RegisterRunComponents(engine::Engine& engine) {
   auto& reg = engine.components();
   reg.add<Game>("Game");
-  reg.add<GameLevelList>("GameLevelList");
   reg.add<PowerBar>("PowerBar");
   reg.add<Slow>("Slow");
   reg.add<Level>("Level");
