@@ -1,6 +1,6 @@
-// The level list and the backdrop choices in the real game, headless: the menu scene's screens
-// opened through its screen manager, a level bought in its dialog and played, and a backdrop
-// picked in the menu colouring the game scene.
+// The level list and the backdrop choices in the real game, headless: from the first scene
+// through the hub to a bought level's run and back to the list, and a backdrop picked in the menu
+// colouring the game scene.
 #include <gtest/gtest.h>
 
 #include "core/app.h"
@@ -14,9 +14,12 @@
 #include "menu/level_scroll_element.h"
 #include "menu/level_select_panel.h"
 #include "menu/levels_screen.h"
+#include "menu/main_menu.h"
+#include "menu/main_screen.h"
 #include "menu/statistics_screen.h"
 #include "render/camera.h"
 #include "run/game.h"
+#include "screens/end_screen.h"
 #include "support/menu_hub.h"
 #include "ui/button.h"
 #include "ui/rect_transform.h"
@@ -57,8 +60,16 @@ struct MenuScreensEndToEndTest : whole_game_test::WholeGameTest {
   }
 };
 
-TEST_F(MenuScreensEndToEndTest, ALevelBoughtInTheListIsPlayed) {
+// The player's road: the menu with its attract loop running, the hub's Play, a level bought in its
+// dialog and played to the results, and MENU back on the level list.
+TEST_F(MenuScreensEndToEndTest, ALevelBoughtInTheListIsPlayedAndMenuReturnsToTheList) {
   toMenu();
+  ASSERT_NE(MainMenu::Instance.get(), nullptr);
+  engine::GameObject* pool = MainMenu::Instance->poolObjectMenu.get();
+  ASSERT_NE(pool, nullptr);
+  driver->seconds(6);  // the loop's doll rides off, the rain of dolls begins
+  EXPECT_GT(pool->childCount(), 0u) << "the attract loop spawned nothing";
+
   // The cheapest level not owned, and just enough coins for it.
   std::string level;
   int price = 0;
@@ -70,10 +81,10 @@ TEST_F(MenuScreensEndToEndTest, ALevelBoughtInTheListIsPlayed) {
     }
   ASSERT_FALSE(level.empty());
   App::UserData().Coins().SetAndSave(price + 10);
-  GameData::stateScreen = StateScreen::Level;
-  screens().Show<LevelsScreen>();
+  ASSERT_TRUE(driver->click(menu_hub::kButtons + "Play"));
   driver->seconds(1);
   ASSERT_NE(LevelsScreen::instance.get(), nullptr);
+  EXPECT_EQ(screens().Current(), LevelsScreen::instance.get());
   EXPECT_EQ(LevelsScreen::instance->_levelSelectPanel->scrollElementsList.size(), App::LevelNames().size());
   LevelScrollElement& tile = tileOf(level);
   ASSERT_TRUE(tile.IsLocked());
@@ -87,6 +98,32 @@ TEST_F(MenuScreensEndToEndTest, ALevelBoughtInTheListIsPlayed) {
   ASSERT_TRUE(clickWidget(*tile.btnPlay));
   ASSERT_TRUE(runUntil([&] { return inScene("Game") && Game::Instanse; }, 15));
   EXPECT_EQ(App::CurrentLevelName(), level);
+
+  // The run, held and let go, to the results screen.
+  driver->seconds(1.0);  // the HUD slides in
+  ASSERT_TRUE(driver->press("GameHud/Play"));
+  driver->seconds(0.4);
+  ASSERT_TRUE(driver->release("GameHud/Play"));
+  auto resultsUp = [&] {
+    EndScreen* r = engine().findComponent<EndScreen>();
+    return r && r->gameObject().activeInHierarchy();
+  };
+  ASSERT_TRUE(runUntil(resultsUp, 90)) << "the run never ended";
+  EndScreen* results = engine().findComponent<EndScreen>();
+  ui::Button* menu = results->_menuButton.get();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(runUntil([&] { return menu->gameObject().activeInHierarchy(); }, 3));
+  driver->seconds(0.8);  // the buttons' entrance
+  ASSERT_TRUE(clickWidget(*menu));
+
+  // MENU: the menu scene again, on the level list rather than the hub.
+  ASSERT_TRUE(runUntil([&] { return inScene("Menu") && LevelsScreen::instance; }, 15));
+  driver->seconds(1.5);
+  ASSERT_NE(LevelsScreen::instance.get(), nullptr);
+  EXPECT_TRUE(LevelsScreen::instance->gameObject().activeInHierarchy());
+  EXPECT_EQ(screens().Current(), LevelsScreen::instance.get());
+  EXPECT_FALSE(MainScreen::instance && MainScreen::instance->gameObject().activeInHierarchy());
+  EXPECT_FALSE(tileOf(level).IsLocked());
 }
 
 TEST_F(MenuScreensEndToEndTest, ABackdropPickedInTheMenuColoursTheGameScene) {
