@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "menu/main_screen.h"
 #include "menu/menu_scene_fixture.h"
+#include "prefs/store.h"
 #include "render/window.h"
 
 namespace menu_scene_test {
@@ -34,14 +36,17 @@ struct MenuScreenshotTest : MenuSceneTest {
 };
 
 TEST_F(MenuScreenshotTest, TheAttractLoopBehindTheHub) {
-  // A millisecond whose second cycle rides the buggy into the crates.
+  // A millisecond whose cycle rides the buggy into the crates.
   wall.set(engine::LocalDateTime::fromCivil(2026, 1, 5, 12, 0, 0, 417));
+  prefs::store().setInt(main_screen_tuning::kLastLoginDayKey, 4);  // played yesterday: no daily rewards over the hub
   ASSERT_NE(openMenu(), nullptr);
   ASSERT_TRUE(runUntil([&] { return pooled().size() == 3; }, 2));
   driver->seconds(1.2);
   shot("menu_attract_ride");
-  driver->seconds(21.6);
+  driver->seconds(1.5);  // into the crates
   shot("menu_hub_over_crash");
+  driver->seconds(4.5);
+  shot("menu_attract_rain");
 }
 
 TEST_F(MenuScreenshotTest, TheHubAtThreeScreenShapes) {
