@@ -3,10 +3,11 @@
 //
 //   bench_menu [loads] [cycles]     5 loads and 2 cycles of the attract loop by default
 //
-// Ready: the scene switched, the hub shown by the screen manager, the level tiles built and the
-// first frame drawn, timed from the request to the end of that frame (target: at most 200 ms).
-// The request goes to the engine directly, so the loading overlay's fixed fade (0.25 s in, 0.5 s
-// hold, 0.25 s out) is not in the figure. Attract frame: the frame's simulation without its
+// Ready: the scene switched, the hub shown by the screen manager and the first frame drawn, timed
+// from the request to the end of that frame (target: at most 200 ms). The request goes to the
+// engine directly, so the loading overlay's fixed fade (0.25 s in, 0.5 s hold, 0.25 s out) is not
+// in the figure. The level list builds its tiles when it first opens: timed from the hub's request
+// to the frame drawn with every tile (same target). Attract frame: the frame's simulation without its
 // drawing, over whole cycles of the loop (target: median and p95 at most 2 ms). Frames are 1/60 s
 // each on an injected clock and the wall clock is fixed, so every machine plays the same loop.
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "host/game_host.h"
 #include "menu/main_menu.h"
 #include "menu/level_select_panel.h"
+#include "menu/levels_screen.h"
 #include "menu/main_screen.h"
 #include "screens/scroll_element.h"
 
@@ -70,9 +72,9 @@ int main(int argc, char** argv) {
   const size_t levels = App::LevelNames().size();
 
   // Ready after the request, from another scene each time (the first load warms the caches).
-  std::vector<double> readyMs;
+  std::vector<double> readyMs, listMs;
   bool allReady = true, hub = false, list = false;
-  for (int i = 0; i <= loads; ++i) {
+  for (int i = 0; i <= loads && allReady; ++i) {
     engine.loadScene("First");
     engine.runFrames(2, kFrame);
     auto t0 = Clock::now();
@@ -88,22 +90,41 @@ int main(int argc, char** argv) {
       }
       hub = hasHub(engine);
       list = hasLevelList(engine);
-      ready = (!hub || hubShown()) && (!list || tiles(engine) >= levels);
+      ready = !hub || hubShown();
     }
     auto t1 = Clock::now();
     if (!ready) {
-      std::printf("the menu was not ready after 30 frames: hub %s, %zu of %zu tiles\n", hubShown() ? "shown" : "not shown",
-                  tiles(engine), levels);
+      std::printf("the menu was not ready after 30 frames: the hub is not shown\n");
       allReady = false;
       break;
     }
     if (i > 0) readyMs.push_back(millis(t1 - t0));
+    if (!list || !MenuScreensManager::Instanse) continue;
+    // The player presses Play: the level list opens and builds its tiles.
+    t0 = Clock::now();
+    MenuScreensManager::Instanse->Show<LevelsScreen>();
+    bool built = false;
+    for (int f = 0; f < 30 && !built; ++f) {
+      engine.runFrame(kFrame);
+      built = tiles(engine) >= levels;
+    }
+    t1 = Clock::now();
+    if (!built) {
+      std::printf("the level list was not built after 30 frames: %zu of %zu tiles\n", tiles(engine), levels);
+      allReady = false;
+      break;
+    }
+    if (i > 0) listMs.push_back(millis(t1 - t0));
   }
+  auto report = [&](const char* what, const std::vector<double>& ms) {
+    if (ms.empty()) return;
+    double median = percentile(ms, 0.5);
+    std::printf("%s: median %.1f ms, max %.1f ms of %zu loads (target %.0f ms): %s\n", what, median,
+                *std::max_element(ms.begin(), ms.end()), ms.size(), kReadyBudgetMs, median <= kReadyBudgetMs ? "PASS" : "FAIL");
+  };
   if (allReady) {
-    double median = percentile(readyMs, 0.5);
-    std::printf("menu ready (%s, %s, first frame drawn): median %.1f ms, max %.1f ms of %d loads (target %.0f ms): %s\n",
-                hub ? "hub shown" : "no hub in the scene", list ? "level tiles built" : "no level list in the scene", median, *std::max_element(readyMs.begin(), readyMs.end()), loads, kReadyBudgetMs,
-                median <= kReadyBudgetMs ? "PASS" : "FAIL");
+    report(hub ? "menu ready (hub shown, first frame drawn)" : "menu ready (no hub in the scene, first frame drawn)", readyMs);
+    report("level list ready (every tile built, its frame drawn)", listMs);
   }
 
   // The attract loop from its start, over whole cycles: simulation only.
