@@ -132,15 +132,7 @@ TEST_F(EditorEndToEnd, BuildSaveListRestartPlayAndReturnToTheEditor) {
   EXPECT_EQ(App::CurrentLevelName(), "Custom");
   ASSERT_NE(game.Level(), nullptr);
   EXPECT_EQ(game.Level()->Name, "CustomMy Hill");
-  driver->seconds(1.0);
-  ASSERT_TRUE(driver->press("GameHud/Play"));
-  driver->seconds(0.4);
-  ASSERT_TRUE(driver->release("GameHud/Play"));
-  auto resultsUp = [&] {
-    EndScreen* r = engine().findComponent<EndScreen>();
-    return r && r->gameObject().activeInHierarchy();
-  };
-  ASSERT_TRUE(runUntil(resultsUp, 90)) << "the run never ended";
+  ASSERT_TRUE(launchAndWaitForResults()) << "the run never ended";
   const int score = game.ScorePanel()->Score();
   EXPECT_GT(score, 0);
   EXPECT_EQ(App::UserData().GetLevelRecord("CustomMy Hill"), score);

@@ -16,6 +16,7 @@
 #include "core/music_manager.h"
 #include "prefs/process_store.h"
 #include "run/game.h"
+#include "screens/end_screen.h"
 #include "support/temp_dir.h"
 #include "ui/test_driver.h"
 
@@ -72,6 +73,20 @@ struct WholeGameTest : ::testing::Test {
       driver->frames(1);
     }
     return done();
+  }
+  // In the game scene: the play button held a moment and let go once the HUD is in, then frames
+  // until the results screen shows; false when the run does not end within `limit` seconds.
+  bool launchAndWaitForResults(double limit = 90) {
+    driver->seconds(1.0);  // the HUD slides in
+    if (!driver->press("GameHud/Play")) return false;
+    driver->seconds(0.4);
+    if (!driver->release("GameHud/Play")) return false;
+    return runUntil(
+        [&] {
+          EndScreen* r = engine().findComponent<EndScreen>();
+          return r && r->gameObject().activeInHierarchy();
+        },
+        limit);
   }
   bool inScene(const std::string& name) {
     return engine().activeSceneName() == name && !Loading::IsVisible() && engine().pendingScene().empty();

@@ -100,15 +100,7 @@ TEST_F(MenuScreensEndToEndTest, ALevelBoughtInTheListIsPlayedAndMenuReturnsToThe
   EXPECT_EQ(App::CurrentLevelName(), level);
 
   // The run, held and let go, to the results screen.
-  driver->seconds(1.0);  // the HUD slides in
-  ASSERT_TRUE(driver->press("GameHud/Play"));
-  driver->seconds(0.4);
-  ASSERT_TRUE(driver->release("GameHud/Play"));
-  auto resultsUp = [&] {
-    EndScreen* r = engine().findComponent<EndScreen>();
-    return r && r->gameObject().activeInHierarchy();
-  };
-  ASSERT_TRUE(runUntil(resultsUp, 90)) << "the run never ended";
+  ASSERT_TRUE(launchAndWaitForResults()) << "the run never ended";
   EndScreen* results = engine().findComponent<EndScreen>();
   ui::Button* menu = results->_menuButton.get();
   ASSERT_NE(menu, nullptr);

@@ -64,15 +64,7 @@ TEST_F(ReplayEndToEnd, ARunIsReplayedSavedListedOpenedAndDeleted) {
   const std::string level = App::LevelNames().front();
   ASSERT_TRUE(menu_hub::PlayLevel(*driver, level));
   ASSERT_TRUE(runUntil([&] { return inScene("Game") && Game::Instanse; }, 5));
-  driver->seconds(1.0);
-  ASSERT_TRUE(driver->press("GameHud/Play"));
-  driver->seconds(0.4);
-  ASSERT_TRUE(driver->release("GameHud/Play"));
-  auto resultsUp = [&] {
-    EndScreen* r = engine().findComponent<EndScreen>();
-    return r && r->gameObject().activeInHierarchy();
-  };
-  ASSERT_TRUE(runUntil(resultsUp, 90)) << "the run never ended";
+  ASSERT_TRUE(launchAndWaitForResults()) << "the run never ended";
   ASSERT_TRUE(App::Replay());
   const std::shared_ptr<Replay> recorded = App::Replay();
   EXPECT_GT(recorded->Curves.size(), 100u) << "limbs, vehicle, camera and score are recorded";
