@@ -198,7 +198,7 @@ def levels_screen():
     ])
 
 
-STAT_ROW_W, STAT_ROW_H = 1380, 50
+STAT_ROW_W, STAT_ROW_H = 1380, 44
 
 
 def statistics_screen():
@@ -211,10 +211,11 @@ def statistics_screen():
                active=False)
     return node("Statistics", [rect((0, 0), anchor="stretch"), {"type": "CanvasGroup"},
                                {"type": "StatisticsScreen", "showBack": True, "statItem": "Panel/Rows/Row"}], [
-        node("Panel", [rect((1520, 940), (0, 0)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
-            node("Header", [rect((-36, 120), (0, -18), "top-stretch", (0.5, 1)), image(NAVY, "rounded", 32)], [
-                label("Title", "STATISTICS", 72, (0, 0), anchor="stretch", key="STATISTICS")]),
-            node("Rows", [rect((STAT_ROW_W, 15 * STAT_ROW_H), (0, -62)),
+        # Below the wallet at the top right, so the coins never cover the panel's corner.
+        node("Panel", [rect((1520, 820), (0, -60)), image(CREAM, "rounded", 44, NAVY, 6, shadow=True)], [
+            node("Header", [rect((-36, 110), (0, -18), "top-stretch", (0.5, 1)), image(NAVY, "rounded", 32)], [
+                label("Title", "STATISTICS", 68, (0, 0), anchor="stretch", key="STATISTICS")]),
+            node("Rows", [rect((STAT_ROW_W, 15 * STAT_ROW_H), (0, -56)),
                           {"type": "VerticalLayoutGroup", "spacing": 0, "childAlignment": "top"}], [row]),
         ]),
     ])
