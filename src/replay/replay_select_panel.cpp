@@ -10,10 +10,12 @@
 void ReplaySelectPanel::load(const nlohmann::json& fields, engine::LoadContext& ctx) {
   engine::Component::load(fields, ctx);
   engine::read(fields, "elementTemplate", _elementTemplate);
-  std::string content;
+  std::string content, emptyHint;
   engine::read(fields, "content", content);
-  ctx.later([this, &ctx, content] {
+  engine::read(fields, "emptyHint", emptyHint);
+  ctx.later([this, &ctx, content, emptyHint] {
     if (!content.empty()) _content = engine::refs::Find(ctx, content, &gameObject());
+    if (!emptyHint.empty()) _emptyHint = engine::refs::Find(ctx, emptyHint, &gameObject());
   });
 }
 
@@ -28,16 +30,22 @@ void ReplaySelectPanel::Init() {
     if (!cell) {
       engine::log::error("The replay list's cell template \"{}\" makes no cell; the list stays empty", _elementTemplate);
       if (g) engine().destroy(g);
-      return;
+      break;
     }
     g->transform().setLocalScale({1, 1, 1});
     _elements.emplace_back(cell);
     cell->Init(this, name, record);
   }
+  ShowEmptyHint();
 }
 
 void ReplaySelectPanel::Forget(ReplayScrollElement& element) {
   std::erase_if(_elements, [&](const auto& h) { return !h || h.get() == &element; });
+  ShowEmptyHint();
+}
+
+void ReplaySelectPanel::ShowEmptyHint() {
+  if (engine::GameObject* hint = _emptyHint.get()) hint->setActive(_elements.empty());
 }
 
 std::vector<ReplayScrollElement*> ReplaySelectPanel::Elements() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The saved-replay list: one cell per entry of App::ReplaysData, in the map's order (oldest
 // first), made from the cell template under the list's content. Template fields: "content" (path
-// to the content rectangle), "elementTemplate" (the cell template, e.g. "UI/ReplayCell").
+// to the content rectangle), "elementTemplate" (the cell template, e.g. "UI/ReplayCell"),
+// "emptyHint" (an object shown while the list has no cell).
 #include <string>
 #include <vector>
 
@@ -27,4 +28,8 @@ class ReplaySelectPanel : public engine::Component {
   std::vector<engine::Handle<ReplayScrollElement>> _elements;
   std::string _elementTemplate = "UI/ReplayCell";
   engine::Handle<engine::GameObject> _content;
+  engine::Handle<engine::GameObject> _emptyHint;
+
+ private:
+  void ShowEmptyHint();
 };

@@ -312,4 +312,30 @@ TEST_F(ReplayListTest, CellsDescribeTheRunsOpenDeleteAndKeepWhatFails) {
   if (!locked) GTEST_SKIP() << "the file system here cannot lock a file, so the failed delete was not shown";
 }
 
+// A list without replays says how to get one; the hint goes with the first cell and comes back
+// when the last is deleted.
+TEST_F(ReplayListTest, AnEmptyListSaysHowToSaveAReplay) {
+  io::setDataFolder(dir.path() / "files");
+  std::filesystem::create_directories(dir.path() / "files");
+  App::Init();
+  openMenu();
+  auto* panel = engine().findComponent<ReplaySelectPanel>();
+  ASSERT_NE(panel, nullptr);
+  engine::GameObject* hint = panel->_emptyHint.get();
+  ASSERT_NE(hint, nullptr) << "the replay list has no empty hint";
+  EXPECT_TRUE(cells().empty());
+  EXPECT_TRUE(hint->activeSelf());
+
+  DismountData only = record("");
+  save("Only", only);
+  App::ReplaysData().add("Only", only);  // as the replay scene's save adds it
+  panel->Init();
+  ASSERT_EQ(cells().size(), 1u);
+  EXPECT_FALSE(hint->activeSelf());
+  cells().front()->AskDelete();
+  answer(true);
+  EXPECT_TRUE(cells().empty());
+  EXPECT_TRUE(hint->activeSelf());
+}
+
 }  // namespace
