@@ -26,6 +26,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kVehicleLayer = 11;  // gameplay_layers::kVehicle
+constexpr int kRestLayer = 15;     // gameplay_layers::kVehicleRest: what the rider's feet rest on
 
 constexpr Color rgb(int r, int g, int b) { return Color::rgb255(r, g, b); }
 const Color kTyre = rgb(40, 40, 44);
@@ -48,6 +49,8 @@ struct Shape {
   float angle = 0;
   Color color = kSteel;
   bool collide = true;
+  bool rest = false;    // a deck, peg, pedal or footrest: the rider's arms and legs meet it too
+  bool hidden = false;  // a collider only (a footrest inside the drawn floor)
   int order = 2;
   std::vector<Vec2> points;  // Polygon
   float friction = tuning::kBodyFriction;
@@ -80,6 +83,19 @@ Shape tube(Vec2 a, Vec2 b, float width, Color c, bool collide = false, int order
   return box((a + b) * 0.5f, {d.length(), width}, c, collide, order, std::atan2(d.y, d.x) * engine::kRadToDeg);
 }
 
+// The same shape as a rest for the rider's feet.
+Shape rest(Shape s) {
+  s.rest = true;
+  return s;
+}
+// A footrest: a collider only, its top edge just below the soles of every pose of the vehicle
+// (tools/poses/), so the feet settle on it without being pushed out at the start.
+Shape footrest(float left, float right, float top) {
+  Shape s = rest(box({(left + right) * 0.5f, top - 0.05f}, {right - left, 0.1f}, kDark));
+  s.hidden = true;
+  return s;
+}
+
 Shape polygon(std::vector<Vec2> points, Color c, int order = 2) {
   Shape s;
   s.kind = Shape::Polygon;
@@ -105,14 +121,14 @@ json shapeObject(const std::string& name, const Shape& s) {
       break;
     }
   }
-  comps.push_back(sprite);
+  if (!s.hidden) comps.push_back(sprite);
   if (s.collide) {
     if (s.kind == Shape::Circle)
       comps.push_back({{"type", "CircleCollider"}, {"radius", s.size.x * 0.5f}, {"friction", s.friction}});
     else
       comps.push_back({{"type", "BoxCollider"}, {"size", v2(s.size)}, {"friction", s.friction}});
   }
-  json o = {{"name", name}, {"layer", kVehicleLayer}, {"position", v3(s.at.x, s.at.y, 0)}};
+  json o = {{"name", name}, {"layer", s.rest ? kRestLayer : kVehicleLayer}, {"position", v3(s.at.x, s.at.y, 0)}};
   if (s.angle != 0) o["angle"] = s.angle;
   o["components"] = comps;
   return o;
@@ -267,7 +283,8 @@ VehicleDef goKart() {
                             {box({0.2f, 0}, {4.2f, 0.3f}, kDark), box({-0.6f, 0.42f}, {0.9f, 0.2f}, red),
                              box({-1.12f, 0.8f}, {0.2f, 0.9f}, red, true, 2, 14),
                              box({1.45f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 1),
-                             polygon({{-1.8f, -0.15f}, {2.2f, -0.15f}, {1.95f, 0.22f}, {-1.6f, 0.22f}}, red, 3)},
+                             polygon({{-1.8f, -0.15f}, {2.2f, -0.15f}, {1.95f, 0.22f}, {-1.6f, 0.22f}}, red, 3),
+                             footrest(0.8f, 1.3f, 0.865f - 0.55f)},
                             {}, "sounds/crash", {1.5f, true, {0.5f, -0.35f}}));
   d.children.push_back(part("steering", {0.72f, 1.9f}, 6,
                             {box({0.06f, -0.25f}, {0.12f, 1.5f}, kSteel, true, 1, 9),
@@ -306,7 +323,8 @@ VehicleDef bicycle() {
                       tube(head, front, 0.11f, kSteel), tube(head, {1.2f, 2.65f}, 0.1f, kSteel),
                       circle(crank, 0.34f, kSteel, false, 4), tube(crank, {-0.05f, 0.69f}, 0.07f, kDark, false, 4),
                       tube(crank, {0.85f, 1.05f}, 0.07f, kDark, false, 4),
-                      box({-0.05f, 0.69f}, {0.32f, 0.08f}, kDark, true, 4), box({0.85f, 1.05f}, {0.32f, 0.08f}, kDark, true, 4)}),
+                      rest(box({-0.05f, 0.615f}, {0.32f, 0.08f}, kDark, true, 4)),
+                      rest(box({0.85f, 1.015f}, {0.32f, 0.08f}, kDark, true, 4))}),
       {}, "sounds/crash", {3.0f, true, {0.5f, -0.95f}}));
   d.children.push_back(part("handlebar", {1.19f, 2.75f}, 3,
                             local({1.19f, 2.75f}, {tube({1.05f, 2.55f}, {1.3f, 2.95f}, 0.14f, kDark, true, 19)}),
@@ -328,7 +346,7 @@ VehicleDef scooter() {
   VehicleDef d{"Scooter", vehicleFields(1200, 180, 2, 2500, 1.2f), {}};
   const Vec2 deckAt{0, 0.4f};
   d.children.push_back(part("deck", deckAt, 140,
-                            local(deckAt, {box({-0.2f, 0.4f}, {2.2f, 0.15f}, kDark, true, 3),
+                            local(deckAt, {rest(box({-0.2f, 0.355f}, {2.2f, 0.15f}, kDark, true, 3)),
                                            polygon({{-1.3f, 0.33f}, {0.9f, 0.33f}, {1.1f, 0.45f}, {-1.4f, 0.45f}}, green, 4),
                                            tube({-1.3f, 0.4f}, {-1.55f, 0.55f}, 0.1f, green)}),
                             {}, "sounds/crash", {3.0f, true, {0.6f, -0.3f}}));
@@ -356,7 +374,7 @@ VehicleDef motorbike() {
       local(frameAt, {box({-0.7f, 1.72f}, {1.2f, 0.22f}, kDark, true, 3),
                       polygon({{-0.2f, 1.85f}, {0.9f, 1.85f}, {1.05f, 1.55f}, {0.6f, 1.2f}, {-0.1f, 1.3f}}, orange, 4),
                       box({0.2f, 0.95f}, {0.9f, 0.55f}, kSteel, true, 2), tube({-0.2f, 1.1f}, rear, 0.16f, kDark, true),
-                      tube({1.0f, 1.9f}, front, 0.14f, kSteel), box({-0.16f, 0.58f}, {0.36f, 0.08f}, kDark, true, 4)}),
+                      tube({1.0f, 1.9f}, front, 0.14f, kSteel), rest(box({-0.16f, 0.475f}, {0.36f, 0.08f}, kDark, true, 4))}),
       {}, "sounds/crash", {3.0f, true, {0.8f, -0.8f}}));
   d.children.push_back(part("handlebar", {1.12f, 2.1f}, 4,
                             local({1.12f, 2.1f}, {tube({0.95f, 1.95f}, {1.25f, 2.2f}, 0.14f, kDark, true, 19),
@@ -395,7 +413,8 @@ VehicleDef buggy() {
                       tube({-1.45f, 1.0f}, {-0.9f, 3.6f}, 0.12f, kSteel), tube({-0.9f, 3.6f}, {0.9f, 3.5f}, 0.12f, kSteel),
                       tube({0.9f, 3.5f}, {1.7f, 1.1f}, 0.12f, kSteel),
                       polygon({{-2.45f, 0.6f}, {2.65f, 0.6f}, {2.4f, 1.25f}, {1.3f, 1.35f}, {-1.4f, 1.3f}, {-2.35f, 1.2f}},
-                              yellow, 21)}),
+                              yellow, 21),
+                      footrest(0.8f, 1.3f, 0.785f)}),
       {}, "sounds/crash", {1.5f, true, {0.6f, -0.5f}}));
   d.children.push_back(part("steering", {0.46f, 2.2f}, 5,
                             local({0.46f, 2.2f}, {tube({1.1f, 1.3f}, {0.5f, 2.75f}, 0.11f, kSteel, true, 1),
@@ -432,7 +451,7 @@ VehicleDef pickup() {
                       box({-1.5f, 4.02f}, {0.2f, 0.2f}, teal, false, 21), box({-0.3f, 3.95f}, {2.6f, 0.15f}, teal, false, 21),
                       polygon({{1.6f, 1.2f}, {3.05f, 1.2f}, {3.0f, 2.0f}, {1.4f, 2.1f}}, teal, 21),
                       // A bull bar down to the wheel hubs: the frame meets what the wheels meet.
-                      box({3.05f, 0.75f}, {0.22f, 0.9f}, kSteel, true, 22)}),
+                      box({3.05f, 0.75f}, {0.22f, 0.9f}, kSteel, true, 22), footrest(0.22f, 0.76f, 0.915f)}),
       {}, "sounds/crash", {1.5f, true, {0.5f, -0.7f}}));
   d.children.push_back(part("steering", {0.4f, 2.8f}, 6,
                             local({0.4f, 2.8f}, {tube({0.95f, 1.9f}, {0.42f, 3.2f}, 0.11f, kSteel, true, 1),
@@ -468,7 +487,8 @@ VehicleDef rocketSled() {
                                             tube({-1.2f, 0.9f}, {-1.35f, 1.9f}, 0.14f, silver, true, 3),
                                             box({1.5f, 1.15f}, {0.2f, 0.5f}, kSteel, true, 1),
                                             tube({-0.2f, 0.85f}, {0.45f, 2.35f}, 0.09f, kSteel, false, 1),
-                                            polygon({{-1.8f, 0.6f}, {2.0f, 0.6f}, {2.4f, 0.95f}, {-1.7f, 0.95f}}, silver, 4)}),
+                                            polygon({{-1.8f, 0.6f}, {2.0f, 0.6f}, {2.4f, 0.95f}, {-1.7f, 0.95f}}, silver, 4),
+                                            footrest(1.12f, 1.6f, 0.925f)}),
                             {}, "sounds/crash", {1.5f, true, {0.4f, -0.4f}}));
   d.children.push_back(part("handle", {0.5f, 2.38f}, 3,
                             local({0.5f, 2.38f}, {tube({0.3f, 2.25f}, {0.7f, 2.5f}, 0.12f, kDark, true, 19)}),
@@ -511,7 +531,8 @@ VehicleDef drone() {
                                            tube({1.0f, 0.9f}, {0.72f, 2.3f}, 0.1f, kSteel, false, 2),
                                            tube({-1.4f, 0.7f}, {-2.3f, 0.25f}, 0.08f, kSteel, false, 2),
                                            tube({1.4f, 0.7f}, {2.3f, 0.25f}, 0.08f, kSteel, false, 2),
-                                           circle({1.3f, 0.75f}, 0.2f, rgb(255, 80, 80), false, 5)}),
+                                           circle({1.3f, 0.75f}, 0.2f, rgb(255, 80, 80), false, 5),
+                                           footrest(1.08f, 1.58f, 0.665f)}),
                             {}, "sounds/crash", {5.0f, true, {0.2f, -0.55f}}));
   d.children.push_back(part("handles", {0.65f, 2.46f}, 3,
                             local({0.65f, 2.46f}, {box({0.65f, 2.46f}, {0.12f, 0.7f}, kDark, true, 19, 40)}),

@@ -8,8 +8,17 @@
 //       one dismount per vehicle, one line each
 //   ragdoll_sandbox lineup [--out DIR]
 //       every doll on a vehicle in its first pose, and every vehicle with the first doll
+//   ragdoll_sandbox overlaps [--doll D]
+//       every limb of every vehicle pose that overlaps or touches a vehicle collider at the start
 //
 // Screenshots are 1280x720 PNG files.
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,8 +37,10 @@
 #include "gameplay/vehicle_part.h"
 #include "gameplay/vehicle_wheel.h"
 #include "physics/body.h"
+#include "physics/collider.h"
 #include "physics/fixed_joint.h"
 #include "physics/hinge_joint.h"
+#include "physics/world.h"
 #include "render/camera.h"
 #include "io/atomic_file.h"
 #include "render/png.h"
@@ -253,6 +264,64 @@ int lineup(const Args& a) {
   return 0;
 }
 
+// How far two overlapping shapes reach into each other (0 when they only touch).
+float depth(const physics::Collider& a, const physics::Collider& b) {
+  b2Fixture* fa = a.fixture();
+  b2Fixture* fb = b.fixture();
+  b2Manifold m;
+  const b2Transform& ta = fa->GetBody()->GetTransform();
+  const b2Transform& tb = fb->GetBody()->GetTransform();
+  const b2Shape* sa = fa->GetShape();
+  const b2Shape* sb = fb->GetShape();
+  using T = b2Shape::Type;
+  if (sa->GetType() == T::e_polygon && sb->GetType() == T::e_polygon)
+    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), ta, static_cast<const b2PolygonShape*>(sb), tb);
+  else if (sa->GetType() == T::e_polygon && sb->GetType() == T::e_circle)
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sa), ta, static_cast<const b2CircleShape*>(sb), tb);
+  else if (sa->GetType() == T::e_circle && sb->GetType() == T::e_polygon)
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sb), tb, static_cast<const b2CircleShape*>(sa), ta);
+  else
+    b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), ta, static_cast<const b2CircleShape*>(sb), tb);
+  if (m.pointCount == 0) return 0;
+  b2WorldManifold wm;
+  wm.Initialize(&m, ta, sa->m_radius, tb, sb->m_radius);
+  float deepest = 0;
+  for (int i = 0; i < m.pointCount; ++i) deepest = std::max(deepest, -wm.separations[i]);
+  return deepest;
+}
+
+// Which posed limbs sit in (or on) which vehicle shapes before the start: the vehicle templates
+// keep their colliders clear of the limbs, apart from the rests a limb lies on.
+int overlaps(const Args& a) {
+  for (const char* v : {"GoKart", "Bicycle", "Scooter", "Motorbike", "Buggy", "Pickup", "RocketSled", "Drone"}) {
+    for (int pose = 0; pose < 3; ++pose) {
+      Host h("/tmp/ragdoll_sandbox_data", a.seed);
+      DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = v, .pose = pose});
+      if (!s.ok() || !s.Vehicle()) continue;
+      auto vehicleColliders = s.Vehicle()->gameObject().getComponentsInChildren<physics::Collider>();
+      for (const auto& limb : s.Doll()->Dolls) {
+        if (!limb) continue;
+        if (limb->name().rfind("foot", 0) == 0 || limb->name().rfind("legL", 0) == 0 || limb->name().rfind("legR", 0) == 0)
+          for (auto* lc : limb->getComponents<physics::Collider>()) {
+            physics::Bounds b = lc->bounds();
+            std::printf("%-10s pose %d  %-7s bounds (%.2f %.2f)-(%.2f %.2f) angle %.0f\n", v, pose + 1,
+                        limb->name().c_str(), b.min.x, b.min.y, b.max.x, b.max.y, limb->transform().angle());
+          }
+        for (auto* lc : limb->getComponents<physics::Collider>())
+          for (auto* vc : vehicleColliders)
+            if (h.host->world().layers().collides(lc->layer(), vc->layer()) && lc->overlaps(*vc)) {
+              const engine::GameObject& g = vc->gameObject();
+              std::string at = g.parent() ? g.parent()->name() + "/" + g.name() : g.name();
+              physics::Bounds b = vc->bounds();
+              std::printf("%-10s pose %d  %-7s in %-18s (%.2f %.2f)-(%.2f %.2f) depth %.3f\n", v, pose + 1,
+                          limb->name().c_str(), at.c_str(), b.min.x, b.min.y, b.max.x, b.max.y, depth(*lc, *vc));
+            }
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,6 +330,7 @@ int main(int argc, char** argv) {
   if (a.mode == "run") return run(a);
   if (a.mode == "strip") return strip(a);
   if (a.mode == "lineup") return lineup(a);
+  if (a.mode == "overlaps") return overlaps(a);
   if (a.mode == "all") {
     for (const char* v : {"None", "GoKart", "Bicycle", "Scooter", "Motorbike", "Buggy", "Pickup", "RocketSled", "Drone"}) {
       Args b = a;

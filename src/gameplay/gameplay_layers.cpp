@@ -11,8 +11,10 @@ struct Rule {
 };
 
 constexpr Rule kRules[] = {
-    {kDollBody, kDollBody, false},   {kDollBody, kDollOther, false}, {kDollOther, kDollOther, false},
-    {kDollBody, kVehicle, true},    {kDollOther, kVehicle, false},  {kVehicle, kVehicle, false},
+    {kDollBody, kDollBody, false},     {kDollBody, kDollOther, false},     {kDollOther, kDollOther, false},
+    {kDollBody, kVehicle, true},       {kDollOther, kVehicle, false},      {kVehicle, kVehicle, false},
+    {kDollBody, kVehicleRest, true},   {kDollOther, kVehicleRest, true},   {kVehicle, kVehicleRest, false},
+    {kVehicleRest, kVehicleRest, false},
 };
 
 }  // namespace

@@ -93,6 +93,12 @@ bool Collider::overlapsPoint(engine::Vec2 worldPoint) const {
   return fixture_ && fixture_->TestPoint(toB2(worldPoint));
 }
 
+bool Collider::overlaps(const Collider& other) const {
+  if (!fixture_ || !other.fixture_) return false;
+  return b2TestOverlap(fixture_->GetShape(), 0, other.fixture_->GetShape(), 0, fixture_->GetBody()->GetTransform(),
+                       other.fixture_->GetBody()->GetTransform());
+}
+
 void Collider::load(const nlohmann::json& fields, engine::LoadContext&) {
   engine::read(fields, "offset", offset_);
   engine::read(fields, "friction", friction_);

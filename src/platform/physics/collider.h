@@ -57,6 +57,9 @@ class Collider : public engine::Component {
   bool wantsFixture() const { return want_; }  // enabled, active and in a world
   Bounds bounds() const;  // of the fixture; the object's position when there is none
   bool overlapsPoint(engine::Vec2 worldPoint) const;
+  // Whether the two shapes overlap or touch where they are now (layers and triggers aside);
+  // false when either has no fixture.
+  bool overlaps(const Collider& other) const;
 
   // Template fields: "offset" [x, y], "friction", "bounciness", "density", "isTrigger", plus
   // those of the shape.
