@@ -88,10 +88,14 @@ Shape rest(Shape s) {
   s.rest = true;
   return s;
 }
-// A footrest: a collider only, its top edge just below the soles of every pose of the vehicle
-// (tools/poses/), so the feet settle on it without being pushed out at the start.
+// How far a rest reaches into the lowest sole of the vehicle's poses: enough for a lasting
+// contact, too little to push the foot out at the start.
+constexpr float kRestBite = 0.012f;
+
+// A footrest: a collider only, its top edge at the lowest sole of every pose of the vehicle
+// (tools/poses/; `top` is just below it), so the feet stay in touch with it from the start.
 Shape footrest(float left, float right, float top) {
-  Shape s = rest(box({(left + right) * 0.5f, top - 0.05f}, {right - left, 0.1f}, kDark));
+  Shape s = rest(box({(left + right) * 0.5f, top + kRestBite - 0.05f}, {right - left, 0.1f}, kDark));
   s.hidden = true;
   return s;
 }
@@ -323,8 +327,8 @@ VehicleDef bicycle() {
                       tube(head, front, 0.11f, kSteel), tube(head, {1.2f, 2.65f}, 0.1f, kSteel),
                       circle(crank, 0.34f, kSteel, false, 4), tube(crank, {-0.05f, 0.69f}, 0.07f, kDark, false, 4),
                       tube(crank, {0.85f, 1.05f}, 0.07f, kDark, false, 4),
-                      rest(box({-0.05f, 0.615f}, {0.32f, 0.08f}, kDark, true, 4)),
-                      rest(box({0.85f, 1.015f}, {0.32f, 0.08f}, kDark, true, 4))}),
+                      rest(box({-0.05f, 0.627f}, {0.32f, 0.08f}, kDark, true, 4)),
+                      rest(box({0.85f, 1.027f}, {0.32f, 0.08f}, kDark, true, 4))}),
       {}, "sounds/crash", {3.0f, true, {0.5f, -0.95f}}));
   d.children.push_back(part("handlebar", {1.19f, 2.75f}, 3,
                             local({1.19f, 2.75f}, {tube({1.05f, 2.55f}, {1.3f, 2.95f}, 0.14f, kDark, true, 19)}),
@@ -343,10 +347,10 @@ VehicleDef bicycle() {
 
 VehicleDef scooter() {
   const Color green = rgb(60, 185, 110);
-  VehicleDef d{"Scooter", vehicleFields(1200, 180, 2, 2500, 1.2f), {}};
+  VehicleDef d{"Scooter", vehicleFields(1200, 180, 2, 5000, 1.2f), {}};
   const Vec2 deckAt{0, 0.4f};
   d.children.push_back(part("deck", deckAt, 140,
-                            local(deckAt, {rest(box({-0.2f, 0.355f}, {2.2f, 0.15f}, kDark, true, 3)),
+                            local(deckAt, {rest(box({-0.2f, 0.39f}, {2.2f, 0.15f}, kDark, true, 3)),
                                            polygon({{-1.3f, 0.33f}, {0.9f, 0.33f}, {1.1f, 0.45f}, {-1.4f, 0.45f}}, green, 4),
                                            tube({-1.3f, 0.4f}, {-1.55f, 0.55f}, 0.1f, green)}),
                             {}, "sounds/crash", {3.0f, true, {0.6f, -0.3f}}));
@@ -374,7 +378,7 @@ VehicleDef motorbike() {
       local(frameAt, {box({-0.7f, 1.72f}, {1.2f, 0.22f}, kDark, true, 3),
                       polygon({{-0.2f, 1.85f}, {0.9f, 1.85f}, {1.05f, 1.55f}, {0.6f, 1.2f}, {-0.1f, 1.3f}}, orange, 4),
                       box({0.2f, 0.95f}, {0.9f, 0.55f}, kSteel, true, 2), tube({-0.2f, 1.1f}, rear, 0.16f, kDark, true),
-                      tube({1.0f, 1.9f}, front, 0.14f, kSteel), rest(box({-0.16f, 0.475f}, {0.36f, 0.08f}, kDark, true, 4))}),
+                      tube({1.0f, 1.9f}, front, 0.14f, kSteel), rest(box({-0.16f, 0.487f}, {0.36f, 0.08f}, kDark, true, 4))}),
       {}, "sounds/crash", {3.0f, true, {0.8f, -0.8f}}));
   d.children.push_back(part("handlebar", {1.12f, 2.1f}, 4,
                             local({1.12f, 2.1f}, {tube({0.95f, 1.95f}, {1.25f, 2.2f}, 0.14f, kDark, true, 19),
@@ -414,7 +418,10 @@ VehicleDef buggy() {
                       tube({0.9f, 3.5f}, {1.7f, 1.1f}, 0.12f, kSteel),
                       polygon({{-2.45f, 0.6f}, {2.65f, 0.6f}, {2.4f, 1.25f}, {1.3f, 1.35f}, {-1.4f, 1.3f}, {-2.35f, 1.2f}},
                               yellow, 21),
-                      footrest(0.8f, 1.3f, 0.785f)}),
+                      footrest(0.8f, 1.3f, 0.785f),
+                      // A low guard ahead of the front wheel: the frame meets a low wall before the
+                      // big wheels climb it.
+                      box({2.95f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 22)}),
       {}, "sounds/crash", {1.5f, true, {0.6f, -0.5f}}));
   d.children.push_back(part("steering", {0.46f, 2.2f}, 5,
                             local({0.46f, 2.2f}, {tube({1.1f, 1.3f}, {0.5f, 2.75f}, 0.11f, kSteel, true, 1),
@@ -532,7 +539,7 @@ VehicleDef drone() {
                                            tube({-1.4f, 0.7f}, {-2.3f, 0.25f}, 0.08f, kSteel, false, 2),
                                            tube({1.4f, 0.7f}, {2.3f, 0.25f}, 0.08f, kSteel, false, 2),
                                            circle({1.3f, 0.75f}, 0.2f, rgb(255, 80, 80), false, 5),
-                                           footrest(1.08f, 1.58f, 0.665f)}),
+                                           footrest(1.08f, 1.58f, 0.865f)}),
                             {}, "sounds/crash", {5.0f, true, {0.2f, -0.55f}}));
   d.children.push_back(part("handles", {0.65f, 2.46f}, 3,
                             local({0.65f, 2.46f}, {box({0.65f, 2.46f}, {0.12f, 0.7f}, kDark, true, 19, 40)}),

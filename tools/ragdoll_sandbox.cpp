@@ -62,6 +62,7 @@ struct Args {
   fs::path out = "/tmp/ragdoll_shots";
   bool trace = false;
   bool forces = false;
+  bool everyStep = false;  // --trace every physics step, not every fifth
   float zoom = 0;  // camera size for screenshots; 0: the scenario's
 };
 
@@ -72,6 +73,7 @@ Args parse(int argc, char** argv) {
     std::string k = argv[i];
     if (k == "--trace") a.trace = true;
     if (k == "--forces") a.forces = true;
+    if (k == "--every-step") a.everyStep = true;
     if (i + 1 >= argc) break;
     std::string v = argv[i + 1];
     if (k == "--doll") a.doll = v;
@@ -162,17 +164,22 @@ int run(const Args& a) {
       for (const auto& h : s.Doll()->HolderJoints())
         if (h) note("holder:" + h->gameObject().name(), h->currentForce());
     }
-    if (a.trace && static_cast<int>(s.Time() * 50) % 10 == 0) {
+    if (a.trace && (a.everyStep || static_cast<int>(s.Time() * 50) % 10 == 0)) {
       auto* spine = s.Doll()->TransformToFollow->getComponent<physics::Body>();
       std::printf("t %5.2f spine (%6.2f %6.2f) v %6.2f beh %d ground %d hold %d", s.Time(), spine->position().x,
                   spine->position().y, spine->velocity().length(), static_cast<int>(s.Doll()->Behaviour),
                   s.Doll()->IsGrounded, s.Doll()->IsHoldVehicle);
+      std::string resting;  // the limbs whose last bump is a vehicle part
+      for (const auto& limb : s.Doll()->Dolls)
+        if (auto* part = limb ? limb->getComponent<DollPart>() : nullptr)
+          if (part->Collided()) resting += " " + limb->name();
+      std::printf(" on[%s ]", resting.c_str());
       if (Vehicle* v = s.Vehicle()) {
         if (auto* frame = v->gameObject().find("chassis"))
           if (auto* b = frame->getComponent<physics::Body>())
             std::printf(" | frame a %6.1f v %6.2f", engine::wrapAngle(b->angle()), b->velocity().length());
         for (const auto& w : v->Wheels())
-          if (w) std::printf(" w %6.1f g %4.2f", w->AngularSpeed(), w->Grip());
+          if (w) std::printf(" w %6.1f g %4.2f%s", w->AngularSpeed(), w->Grip(), w->TouchGround() ? "" : " up");
       }
       std::printf("\n");
     }
