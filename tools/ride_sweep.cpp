@@ -9,8 +9,9 @@
 // The default: test, Meadow, Orchard, Quarry; 10 seeds; 4 workers; 20 s per run.
 //
 // Columns (each over every pose, seed and course of the vehicle):
-//   pts<go   mean points scored while the rider still grips (before its holders are all gone)
-//   bone<go  mean bone breaks while the rider still grips
+//   pts<go   mean points scored while the rider still grips (before its holders are all gone),
+//            up to the vehicle's first impact
+//   bone<go  mean bone breaks in the same time
 //   airGnd   air awards paid while every unbroken wheel touched ground (total)
 //   flip     runs in which the vehicle went over backwards (frame past 90 degrees nose up)
 //            before its first impact

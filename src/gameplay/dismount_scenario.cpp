@@ -202,12 +202,7 @@ void DismountScenario::WatchRide() {
   ScorePanel* panel = Panel();
   if (!doll || !doll->IsSimulating || !panel) return;
   const bool gripping = ride_.gripEndTime < 0 && doll->CheckHolders();
-  if (gripping) {
-    ride_.scoreWhileGripping = panel->Score();
-    ride_.boneBreaksWhileGripping = doll->TotalBoneBreaksCount;
-  } else if (ride_.gripEndTime < 0) {
-    ride_.gripEndTime = Time();
-  }
+  if (!gripping && ride_.gripEndTime < 0) ride_.gripEndTime = Time();
   auto air = panel->Scores().find(ScoreType::Air);
   int airNow = air == panel->Scores().end() ? 0 : air->second;
   if (airNow > airSeen_ && vehicle_.get() && wheelsOnGround(*vehicle_.get())) ++ride_.airAwardsOnGround;
@@ -222,6 +217,11 @@ void DismountScenario::WatchRide() {
       ride_.firstImpactTime = Time();  // it lands on its back
     }
     frameLastSpeed_ = speed;
+  }
+  // The ride before the crash: the hits of the impact step itself belong to the crash.
+  if (gripping && (ride_.firstImpactTime < 0 || !frame)) {
+    ride_.scoreWhileGripping = panel->Score();
+    ride_.boneBreaksWhileGripping = doll->TotalBoneBreaksCount;
   }
 }
 

@@ -56,9 +56,10 @@ struct ScenarioOutcome {
   int brokenVehicleParts = 0;
   int score = 0;
   float topSpeed = 0;             // of spine1
-  // The ride, up to the moment the rider's grip is gone (every holder joint broken or released):
+  // The ride: when the rider's grip was gone (every holder joint broken or released), and the
+  // run's score and bone breaks while it still gripped, before the vehicle's first impact.
   double gripEndTime = -1;        // -1: still gripping
-  int scoreWhileGripping = 0;     // the run's score then
+  int scoreWhileGripping = 0;
   int boneBreaksWhileGripping = 0;
   // Air awards paid while every unbroken wheel of the vehicle touched ground.
   int airAwardsOnGround = 0;
