@@ -47,21 +47,23 @@ constexpr LimbDef kLimbs[] = {
     {"spine1", nullptr, {0, 0}, {0.5f, 0.62f}, {0, 0.19f}, 3.5f, "Spine", 0, 0, 0, 0, 0, Side::Mid},
     {"spine2", "spine1", {0, 0.45f}, {0.48f, 0.56f}, {0, 0.25f}, 2.5f, "Spine", -35, 15, 100000, 60, 3, Side::Mid},
     {"spine3", "spine2", {0, 0.95f}, {0.56f, 0.78f}, {0, 0.36f}, 3.5f, "Spine", -35, 15, 100000, 60, 3, Side::Mid},
-    {"armLU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 45000, 8, 0.5f, Side::Back},
-    {"armLL", "armLU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 38000, 6, 0.4f, Side::Back},
-    {"armRU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 45000, 8, 0.5f, Side::Front},
-    {"armRL", "armRU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 38000, 6, 0.4f, Side::Front},
+    {"armLU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 32000, 8, 0.5f, Side::Back},
+    {"armLL", "armLU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 27000, 6, 0.4f, Side::Back},
+    {"armRU", "spine3", {0, 1.58f}, {0.2f, 0.8f}, {0, -0.36f}, 0.8f, "Arm", -80, 175, 32000, 8, 0.5f, Side::Front},
+    {"armRL", "armRU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 27000, 6, 0.4f, Side::Front},
     {"head", "spine3", {0, 1.72f}, {0, 0}, {0, 0}, 1.5f, "Head", -40, 30, 60000, 20, 1, Side::Mid},
     {"legLU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 60000, 15, 1, Side::Back},
-    {"legLL", "legLU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 50000, 12, 0.8f, Side::Back},
-    {"footL", "legLL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 30000, 4, 0.3f, Side::Back},
+    {"legLL", "legLU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 38000, 12, 0.8f, Side::Back},
+    {"footL", "legLL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 21000, 4, 0.3f, Side::Back},
     {"legRU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 60000, 15, 1, Side::Front},
-    {"legRL", "legRU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 50000, 12, 0.8f, Side::Front},
-    {"footR", "legRL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 30000, 4, 0.3f, Side::Front},
+    {"legRL", "legRU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 38000, 12, 0.8f, Side::Front},
+    {"footR", "legRL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 21000, 4, 0.3f, Side::Front},
 };
 
 // Hinges break by force; their torque limit is only there for the rare lever that wrenches a
-// joint apart without pulling it.
+// joint apart without pulling it. The arms, lower legs and feet give way in a hard crash into a
+// wall or a hazard (a torn limb in a few of every ten on the heavy vehicles), far above what the
+// grip passes on to them while riding.
 constexpr float kBreakTorqueFactor = 0.5f;
 
 // The three head variants: centre height above the hip and head radius.

@@ -419,8 +419,8 @@ VehicleDef buggy() {
                       polygon({{-2.45f, 0.6f}, {2.65f, 0.6f}, {2.4f, 1.25f}, {1.3f, 1.35f}, {-1.4f, 1.3f}, {-2.35f, 1.2f}},
                               yellow, 21),
                       footrest(0.8f, 1.3f, 0.785f),
-                      // A low guard ahead of the front wheel: the frame meets a low wall before the
-                      // big wheels climb it.
+                      // A low guard ahead of the front wheel: the frame meets a low wall instead of
+                      // climbing it.
                       box({2.95f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 22)}),
       {}, "sounds/crash", {1.5f, true, {0.6f, -0.5f}}));
   d.children.push_back(part("steering", {0.46f, 2.2f}, 5,
@@ -483,10 +483,10 @@ VehicleDef pickup() {
 
 VehicleDef rocketSled() {
   const Color silver = rgb(200, 205, 215);
-  VehicleDef d{"RocketSled", vehicleFields(12000, 100, 4, 12000, 1.5f), {}};
+  VehicleDef d{"RocketSled", vehicleFields(12000, 100, 4, 13000, 1.5f), {}};
   // The rocket: a push body that gives a fading push over the first ten physics steps.
   d.vehicle["pushBody"] = "rocket";
-  d.vehicle["pushBodyForce"] = json::array({110000, 0});
+  d.vehicle["pushBodyForce"] = json::array({150000, 0});
   const Vec2 frameAt{0, 0.75f};
   d.children.push_back(part("frame", frameAt, 120,
                             local(frameAt, {box({0.1f, 0.75f}, {3.8f, 0.25f}, kDark, true, 2),
@@ -495,7 +495,9 @@ VehicleDef rocketSled() {
                                             box({1.5f, 1.15f}, {0.2f, 0.5f}, kSteel, true, 1),
                                             tube({-0.2f, 0.85f}, {0.45f, 2.35f}, 0.09f, kSteel, false, 1),
                                             polygon({{-1.8f, 0.6f}, {2.0f, 0.6f}, {2.4f, 0.95f}, {-1.7f, 0.95f}}, silver, 4),
-                                            footrest(1.12f, 1.6f, 0.925f)}),
+                                            footrest(1.12f, 1.6f, 0.925f),
+                                            // Low ahead of the front wheel, like the buggy's guard.
+                                            box({2.1f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 22)}),
                             {}, "sounds/crash", {1.5f, true, {0.4f, -0.4f}}));
   d.children.push_back(part("handle", {0.5f, 2.38f}, 3,
                             local({0.5f, 2.38f}, {tube({0.3f, 2.25f}, {0.7f, 2.5f}, 0.12f, kDark, true, 19)}),
@@ -511,8 +513,8 @@ VehicleDef rocketSled() {
                             local({2.35f, 0.8f}, {polygon({{2.1f, 0.6f}, {2.75f, 0.65f}, {2.1f, 1.0f}}, rgb(225, 60, 50), 5),
                                                   box({2.3f, 0.8f}, {0.4f, 0.3f}, rgb(225, 60, 50), true, 5)}),
                             {"frame", 15000}));
-  d.children.push_back(wheel({"wheelBack", {-1.3f, 0.35f}, 0.35f, 5, 1.0f, "frame", 25000, kDark}));
-  d.children.push_back(wheel({"wheelFront", {1.6f, 0.35f}, 0.35f, 5, 0.0f, "frame", 25000, kDark}));
+  d.children.push_back(wheel({"wheelBack", {-1.3f, 0.35f}, 0.35f, 5, 1.0f, "frame", 45000, kDark}));
+  d.children.push_back(wheel({"wheelFront", {1.6f, 0.35f}, 0.35f, 5, 0.0f, "frame", 45000, kDark}));
   d.children.push_back(sounds("engine_car", 1.2f, 3.2f));
   return d;
 }

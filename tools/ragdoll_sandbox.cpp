@@ -175,7 +175,10 @@ int run(const Args& a) {
           if (part->Collided()) resting += " " + limb->name();
       std::printf(" on[%s ]", resting.c_str());
       if (Vehicle* v = s.Vehicle()) {
-        if (auto* frame = v->gameObject().find("chassis"))
+        engine::GameObject* frame = nullptr;
+        for (const char* name : {"chassis", "frame", "hull", "deck"})
+          if (!frame) frame = v->gameObject().find(name);
+        if (frame)
           if (auto* b = frame->getComponent<physics::Body>())
             std::printf(" | frame a %6.1f v %6.2f", engine::wrapAngle(b->angle()), b->velocity().length());
         for (const auto& w : v->Wheels())

@@ -210,7 +210,9 @@ void DismountScenario::WatchRide() {
   physics::Body* frame = frame_.get();
   if (frame && ride_.firstImpactTime < 0) {
     float speed = frame->velocity().length();
-    if (frameLastSpeed_ - speed > scenario_tuning::kImpactSpeedDrop || !gripping) {
+    // The frame losing speed at once, a part torn off (a wheel at the wall), or the grip gone.
+    const bool partLost = vehicle_.get() && vehicle_.get()->GetBrokenPartsCount() > 0;
+    if (frameLastSpeed_ - speed > scenario_tuning::kImpactSpeedDrop || partLost || !gripping) {
       ride_.firstImpactTime = Time();
     } else if (engine::wrapAngle(frame->angle() - frameStartAngle_) > scenario_tuning::kFlipDegrees) {
       ride_.flippedBeforeImpact = true;

@@ -64,7 +64,7 @@ struct ScenarioOutcome {
   // Air awards paid while every unbroken wheel of the vehicle touched ground.
   int airAwardsOnGround = 0;
   // The vehicle's frame went over backwards (nose up past scenario_tuning::kFlipDegrees) before
-  // its first impact (a sudden loss of speed, or the end of the grip).
+  // its first impact (a sudden loss of speed, a part torn off, or the end of the grip).
   bool flippedBeforeImpact = false;
   double firstImpactTime = -1;
   std::vector<engine::Vec2> limbPositions;  // at the end, in limb order (determinism checks)
