@@ -115,7 +115,7 @@ TEST_P(LevelRunTest, TheRiderIsThrownAndComesToRest) {
     frames(1);
     ::Doll* doll = game.Doll();
     if (!doll) break;
-    letGo = letGo || doll->LeftVehicle();
+    letGo = letGo || doll->LeftVehicle() || (doll->IsSimulating && !doll->CheckHolders());
     if (letGo && (game.IsCountingDown() || game.IsCompleted())) {
       rested = true;
       break;
