@@ -53,11 +53,11 @@ constexpr LimbDef kLimbs[] = {
     {"armRL", "armRU", {0, 0.86f}, {0.18f, 0.78f}, {0, -0.35f}, 0.6f, "Arm", -5, 150, 27000, 6, 0.4f, Side::Front},
     {"head", "spine3", {0, 1.72f}, {0, 0}, {0, 0}, 1.5f, "Head", -40, 30, 60000, 20, 1, Side::Mid},
     {"legLU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 60000, 15, 1, Side::Back},
-    {"legLL", "legLU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 38000, 12, 0.8f, Side::Back},
-    {"footL", "legLL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 21000, 4, 0.3f, Side::Back},
+    {"legLL", "legLU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 27000, 12, 0.8f, Side::Back},
+    {"footL", "legLL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 14000, 4, 0.3f, Side::Back},
     {"legRU", "spine1", {0, -0.02f}, {0.27f, 0.99f}, {0, -0.47f}, 1.8f, "Leg", -40, 140, 60000, 15, 1, Side::Front},
-    {"legRL", "legRU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 38000, 12, 0.8f, Side::Front},
-    {"footR", "legRL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 21000, 4, 0.3f, Side::Front},
+    {"legRL", "legRU", {0, -0.97f}, {0.23f, 0.93f}, {0, -0.44f}, 1.2f, "Leg", -150, 2, 27000, 12, 0.8f, Side::Front},
+    {"footR", "legRL", {0, -1.85f}, {0.44f, 0.16f}, {0.12f, -0.08f}, 0.4f, "Leg", -30, 40, 14000, 4, 0.3f, Side::Front},
 };
 
 // Hinges break by force; their torque limit is only there for the rare lever that wrenches a

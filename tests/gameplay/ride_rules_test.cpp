@@ -2,8 +2,9 @@
 // vehicles with the first doll at full power, on the test course (headless, fixed seeds).
 //
 // On a flat run-up the rider sits on its vehicle: grounded through it (no air award, no air
-// time), no hit scored and no bone broken while it grips. Into the wall the rider lets go, breaks
-// a bone in nearly every crash, and the vehicle does not go over backwards before it hits.
+// time), no hit scored, no bone broken and no limb torn while it grips. Into the wall the rider
+// lets go, breaks a bone in nearly every crash, and the vehicle does not go over backwards before
+// it hits; on the heavy vehicles a limb tears in at least one crash of eight.
 #include <map>
 
 #include "gameplay/dismount_scenario.h"
@@ -21,7 +22,7 @@ constexpr float kRollSeconds = 3.0f;
 struct FlatRide {
   int airAwards = 0;
   float airTime = 0;  // after the launch settled
-  int regular = 0, boneBreakScore = 0, boneBreaks = 0;
+  int regular = 0, boneBreakScore = 0, boneBreaks = 0, tears = 0;
   bool gripping = false;
 };
 
@@ -72,6 +73,7 @@ class RideRulesTest : public ::testing::TestWithParam<std::string> {
       r.regular = scoreOf(panel, ScoreType::Regular);
       r.boneBreakScore = scoreOf(panel, ScoreType::BoneBreak);
       r.boneBreaks = s.Doll()->TotalBoneBreaksCount;
+      r.tears = static_cast<int>(s.Doll()->TearedParts.size());
       r.gripping = s.Doll()->CheckHolders();
     });
     return r;
@@ -105,12 +107,22 @@ class RideRulesTest : public ::testing::TestWithParam<std::string> {
 
 std::string nameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-// Rides that do not keep a flat-ground rule yet (open tuning): the standing scooter rider's feet
-// lose the deck now and then, and on the first pose the motorbike's and the sled's riders lose
-// their grip in the launch. They skip with the reason rather than pass quietly.
+// Rides that do not keep a flat-ground rule yet (open tuning). They skip with the reason rather
+// than pass quietly.
 const char* OpenOnTheFlat(const std::string& vehicle, bool air) {
-  if (air && vehicle == "Scooter") return "the scooter rider's feet lose the deck now and then";
-  if (vehicle == "Motorbike" || vehicle == "RocketSled") return "the first pose loses its grip in the launch";
+  if (air && vehicle == "Scooter")
+    return "the standing rider's feet leave the deck: 1.1 to 1.3 s of air time in 3 s on each pose, no award";
+  if (vehicle == "Motorbike")
+    return "on the first pose the bike hops at about 20 m/s and the grip (5,100) gives way after 1.6 s";
+  if (vehicle == "RocketSled")
+    return "on the first pose the rocket's launch (90 m/s within 0.3 s) pulls the hands off at 0.5 s";
+  return nullptr;
+}
+
+// Heavy vehicles whose crash does not yet tear a limb in one of eight (open tuning).
+const char* OpenTear(const std::string& vehicle) {
+  if (vehicle == "Buggy")
+    return "the rider sits low inside the roll cage: 1 to 2 torn limbs in 30 wall crashes (ride_sweep)";
   return nullptr;
 }
 
@@ -136,6 +148,7 @@ TEST_P(RideRulesTest, AFlatRunUpScoresNoHitAndBreaksNoBoneWhileTheRiderGrips) {
     EXPECT_EQ(r.regular, 0);
     EXPECT_EQ(r.boneBreakScore, 0);
     EXPECT_EQ(r.boneBreaks, 0);
+    EXPECT_EQ(r.tears, 0);
   }
 }
 
@@ -157,6 +170,18 @@ TEST_P(RideRulesTest, TheVehicleReachesItsFirstImpactWithoutGoingOverBackwardsIn
   }
   EXPECT_GE(upright, 9);
 }
+
+// The heavy vehicles: their crashes are the hardest, and a player should see a limb go now and then.
+using HeavyCrashTest = RideRulesTest;
+
+TEST_P(HeavyCrashTest, AFullPowerCrashTearsALimbInAtLeastOneOfEight) {
+  if (const char* open = OpenTear(GetParam())) GTEST_SKIP() << "open: " << open;
+  int withTear = 0;
+  for (const ScenarioOutcome& o : Crashes(GetParam())) withTear += !o.tornLimbs.empty();
+  EXPECT_GE(withTear * 8, kCrashSeeds) << withTear << " of " << kCrashSeeds << " crashes tore a limb";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heavy, HeavyCrashTest, ::testing::Values("Buggy", "Pickup", "RocketSled"), nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, RideRulesTest,
                          ::testing::Values("GoKart", "Bicycle", "Scooter", "Motorbike", "Buggy", "Pickup", "RocketSled",
