@@ -164,10 +164,12 @@ TEST_F(AttractLoopTest, TheDrawsComeInTheWrittenOrderFromTheMillisecondSeed) {
     ASSERT_TRUE(runUntil([&] { return pooled().size() == 3; }, 12));
   }
   // Per cycle: doll, vehicle and prop (d 0-3, v 0-1, p 0-4), the launch power, then n (2-4)
-  // falling dolls, each a template, a pose (0-2) and a place (a -3 to 9, b -5 to 9).
+  // falling dolls, each a template, a pose (0-2) and a place (a -3 to 9, b -5 to 9). The crash
+  // between them draws from the same generator (hit sounds, screams), so retuned doll or vehicle
+  // templates write a new table.
   const std::vector<Cycle> golden = {
-      {"Stickman", "Buggy", "MegaRamp", {{"Stickman", 2, 5, 3}, {"Stickman", 2, 9, -3}, {"Noodle", 2, 2, 1}}},
-      {"Bighead", "Scooter", "MegaRamp", {{"CrashDummy", 0, -2, 3}, {"CrashDummy", 2, 4, 0}}},
+      {"Stickman", "Buggy", "MegaRamp", {{"CrashDummy", 2, 4, 1}, {"CrashDummy", 0, 3, 6}, {"Stickman", 2, 5, -4}}},
+      {"Noodle", "Buggy", "BrickWall", {{"Noodle", 0, 0, 7}, {"CrashDummy", 0, 4, 0}, {"Bighead", 2, 6, -1}, {"Noodle", 0, 8, -1}}},
   };
   ASSERT_EQ(cycles.size(), golden.size());
   for (size_t c = 0; c < golden.size(); ++c) {
