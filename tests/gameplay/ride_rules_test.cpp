@@ -109,9 +109,7 @@ std::string nameOf(const ::testing::TestParamInfo<std::string>& info) { return i
 
 // Rides that do not keep a flat-ground rule yet (open tuning). They skip with the reason rather
 // than pass quietly.
-const char* OpenOnTheFlat(const std::string& vehicle, bool air) {
-  if (air && vehicle == "Scooter")
-    return "the standing rider's feet leave the deck: 1.1 to 1.3 s of air time in 3 s on each pose, no award";
+const char* OpenOnTheFlat(const std::string& vehicle) {
   if (vehicle == "Motorbike")
     return "on the first pose the bike hops at about 20 m/s and the grip (5,100) gives way after 1.6 s";
   if (vehicle == "RocketSled")
@@ -129,7 +127,7 @@ const char* OpenTear(const std::string& vehicle) {
 }  // namespace
 
 TEST_P(RideRulesTest, RollingOnFlatGroundWhileGrippingPaysNoAirAndAddsNoAirTime) {
-  if (const char* open = OpenOnTheFlat(GetParam(), true)) GTEST_SKIP() << "open: " << open;
+  if (const char* open = OpenOnTheFlat(GetParam())) GTEST_SKIP() << "open: " << open;
   for (int pose = 0; pose < kPoses; ++pose) {
     SCOPED_TRACE("pose " + std::to_string(pose + 1));
     const FlatRide& r = FlatCached(GetParam(), pose);
@@ -140,7 +138,7 @@ TEST_P(RideRulesTest, RollingOnFlatGroundWhileGrippingPaysNoAirAndAddsNoAirTime)
 }
 
 TEST_P(RideRulesTest, AFlatRunUpScoresNoHitAndBreaksNoBoneWhileTheRiderGrips) {
-  if (const char* open = OpenOnTheFlat(GetParam(), false)) GTEST_SKIP() << "open: " << open;
+  if (const char* open = OpenOnTheFlat(GetParam())) GTEST_SKIP() << "open: " << open;
   for (int pose = 0; pose < kPoses; ++pose) {
     SCOPED_TRACE("pose " + std::to_string(pose + 1));
     const FlatRide& r = FlatCached(GetParam(), pose);
