@@ -12,7 +12,8 @@
 //   pts<go   mean points scored while the rider still grips (before its holders are all gone),
 //            up to the vehicle's first impact
 //   bone<go  mean bone breaks in the same time
-//   airGnd   air awards paid while every unbroken wheel touched ground (total)
+//   airGnd   air awards paid while every unbroken wheel touched ground, in the same time as
+//            pts<go (total)
 //   flip     runs in which the vehicle went over backwards (frame past 90 degrees nose up)
 //            before its first impact
 //   letgo    runs in which the rider let go within the run

@@ -205,7 +205,8 @@ void DismountScenario::WatchRide() {
   if (!gripping && ride_.gripEndTime < 0) ride_.gripEndTime = Time();
   auto air = panel->Scores().find(ScoreType::Air);
   int airNow = air == panel->Scores().end() ? 0 : air->second;
-  if (airNow > airSeen_ && vehicle_.get() && wheelsOnGround(*vehicle_.get())) ++ride_.airAwardsOnGround;
+  if (airNow > airSeen_ && gripping && ride_.firstImpactTime < 0 && vehicle_.get() && wheelsOnGround(*vehicle_.get()))
+    ++ride_.airAwardsOnGround;
   airSeen_ = airNow;
   physics::Body* frame = frame_.get();
   if (frame && ride_.firstImpactTime < 0) {

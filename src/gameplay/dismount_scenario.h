@@ -61,7 +61,9 @@ struct ScenarioOutcome {
   double gripEndTime = -1;        // -1: still gripping
   int scoreWhileGripping = 0;
   int boneBreaksWhileGripping = 0;
-  // Air awards paid while every unbroken wheel of the vehicle touched ground.
+  // Air awards paid on the run-up (the rider gripping, before the first impact) while every
+  // unbroken wheel of the vehicle touched ground: the rider rolling along counted as airborne.
+  // Once thrown off, or tumbling with its vehicle after a hit, the rider may really fly.
   int airAwardsOnGround = 0;
   // The vehicle's frame went over backwards (nose up past scenario_tuning::kFlipDegrees) before
   // its first impact (a sudden loss of speed, a part torn off, or the end of the grip).
