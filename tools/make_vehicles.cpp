@@ -373,12 +373,17 @@ VehicleDef motorbike() {
   VehicleDef d{"Motorbike", vehicleFields(2500, 100, 7, 5000, 1.2f), {}};
   const Vec2 frameAt{0, 1.1f};
   const Vec2 rear{-1.45f, 0.65f}, front{1.55f, 0.65f};
+  // The tank's flank under the near thigh: the leg lies on it while the rider grips, so the
+  // rider keeps touching the bike when the feet skip on the pegs.
+  Shape thighRest = rest(box({-0.208f, 1.552f}, {0.5f, 0.1f}, kDark, true, 4, -28));
+  thighRest.hidden = true;
   d.children.push_back(part(
       "frame", frameAt, 220,
       local(frameAt, {box({-0.7f, 1.72f}, {1.2f, 0.22f}, kDark, true, 3),
                       polygon({{-0.2f, 1.85f}, {0.9f, 1.85f}, {1.05f, 1.55f}, {0.6f, 1.2f}, {-0.1f, 1.3f}}, orange, 4),
                       box({0.2f, 0.95f}, {0.9f, 0.55f}, kSteel, true, 2), tube({-0.2f, 1.1f}, rear, 0.16f, kDark, true),
-                      tube({1.0f, 1.9f}, front, 0.14f, kSteel), rest(box({-0.16f, 0.487f}, {0.36f, 0.08f}, kDark, true, 4))}),
+                      tube({1.0f, 1.9f}, front, 0.14f, kSteel), rest(box({-0.16f, 0.487f}, {0.36f, 0.08f}, kDark, true, 4)),
+                      thighRest}),
       {}, "sounds/crash", {3.0f, true, {0.8f, -0.8f}}));
   d.children.push_back(part("handlebar", {1.12f, 2.1f}, 4,
                             local({1.12f, 2.1f}, {tube({0.95f, 1.95f}, {1.25f, 2.2f}, 0.14f, kDark, true, 19),

@@ -110,10 +110,8 @@ std::string nameOf(const ::testing::TestParamInfo<std::string>& info) { return i
 // Rides that do not keep a flat-ground rule yet (open tuning). They skip with the reason rather
 // than pass quietly.
 const char* OpenOnTheFlat(const std::string& vehicle) {
-  if (vehicle == "Motorbike")
-    return "on the first pose the bike hops at about 20 m/s and the grip (5,100) gives way after 1.6 s";
   if (vehicle == "RocketSled")
-    return "on the first pose the rocket's launch (90 m/s within 0.3 s) pulls the hands off at 0.5 s";
+    return "the launch (90 m/s within 0.3 s) breaks the hip's grip at once and the hands' at 0.5 s";
   return nullptr;
 }
 
