@@ -30,7 +30,7 @@ void ReplaySelectPanel::Init() {
     if (!cell) {
       engine::log::error("The replay list's cell template \"{}\" makes no cell; the list stays empty", _elementTemplate);
       if (g) engine().destroy(g);
-      break;
+      return;  // no "no replays yet" hint: there are replays, only their cells cannot be made
     }
     g->transform().setLocalScale({1, 1, 1});
     _elements.emplace_back(cell);
