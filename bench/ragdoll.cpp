@@ -1,7 +1,10 @@
 // The dismount of the tests (each vehicle with the first doll on the test course: full power
 // into the wall, then 20 s of simulated time) run headless, without drawing: how many simulated
-// seconds one core gets through per second of wall time (target: at least 100). Run it on an idle
-// machine: the figure is wall time, so other work on the same core lowers it.
+// seconds one core gets through per second of wall time (target: at least 100). One iteration
+// rides ten seeds through the vehicle's poses, so a single crash that happens to end in a long
+// tangle (a rider wrapped round a frame, a wheel left spinning) does not decide the figure; the
+// time shown is for the five. Run it on an idle machine: the figure is wall time, so other work on
+// the same core lowers it.
 //
 //   bench_ragdoll [--benchmark_filter=GoKart]
 #include <benchmark/benchmark.h>
@@ -20,6 +23,8 @@
 namespace {
 
 constexpr float kRunSeconds = 20.0f;
+constexpr uint32_t kSeeds = 10;
+constexpr int kPoses = 3;
 
 void Dismount(benchmark::State& state, const char* vehicle) {
   engine::log::setQuiet(true);
@@ -28,23 +33,25 @@ void Dismount(benchmark::State& state, const char* vehicle) {
   prefs::openStore(dir / "prefs.json");
   App::ResetForTests();
   double simulated = 0;
-  for (auto _ : state) {
-    engine::ManualClock clock;
-    engine::EngineConfig config;
-    config.clock = &clock;
-    config.resourcesDir = STICKFALL_RESOURCES;
-    engine::Engine engine(config);
-    physics::World world(engine);
-    tween::Tweens tweens(engine);
-    RegisterGameComponents(engine);
-    {
-      DismountScenario scenario(engine, {.doll = "Stickman", .vehicle = vehicle});
-      scenario.Start(1.0f);
-      scenario.RunSeconds(kRunSeconds);
-      simulated += scenario.Time();
+  for (auto _ : state)
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+      engine::ManualClock clock;
+      engine::EngineConfig config;
+      config.clock = &clock;
+      config.resourcesDir = STICKFALL_RESOURCES;
+      config.seed = seed;
+      engine::Engine engine(config);
+      physics::World world(engine);
+      tween::Tweens tweens(engine);
+      RegisterGameComponents(engine);
+      {
+        DismountScenario scenario(engine, {.doll = "Stickman", .vehicle = vehicle, .pose = static_cast<int>(seed) % kPoses});
+        scenario.Start(1.0f);
+        scenario.RunSeconds(kRunSeconds);
+        simulated += scenario.Time();
+      }
+      engine.shutdown();
     }
-    engine.shutdown();
-  }
   state.counters["simulated_s_per_real_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 

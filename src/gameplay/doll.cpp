@@ -19,6 +19,7 @@
 #include "gameplay/run_hooks.h"
 #include "engine/template_refs.h"
 #include "gameplay/vehicle.h"
+#include "physics/anti_tunnelling.h"
 #include "physics/body.h"
 #include "physics/collider.h"
 #include "physics/fixed_joint.h"
@@ -178,7 +179,15 @@ void Doll::update() {
   if (IsSimulating && IsHoldVehicle && !CheckHolders()) {
     IsHoldVehicle = false;
     SetLayerVehicle();
+    SetLimbsAntiTunnelling(true);
   }
+}
+
+void Doll::SetLimbsAntiTunnelling(bool on) {
+  for (const LimbEntry& limb : _limbs)
+    if (DollPart* part = limb.part.get())
+      if (!part->IsTeared())
+        if (auto* guard = part->gameObject().getComponent<physics::AntiTunnelling>()) guard->setEnabled(on);
 }
 
 void Doll::SetLayerVehicle() {
@@ -238,6 +247,7 @@ void Doll::StartSimulate(float amount) {
   for (const LimbEntry& limb : _limbs)
     if (DollPart* part = limb.part.get())
       if (physics::Body* body = part->Rigidbody()) body->setKinematic(false);
+  if (IsHoldVehicle) SetLimbsAntiTunnelling(false);
   AddArrowForce(amount);
   _startAirTime = Now();
 }

@@ -208,6 +208,7 @@ class Doll : public BaseShopElement {
   void FindLimbs(engine::GameObject& object);
   void AddArrowForce(float amount);
   void SetLayerVehicle();
+  void SetLimbsAntiTunnelling(bool on);
   // Joins the holder's limb to the first non-limb body near it; nullptr when none.
   physics::FixedJoint* Grip(engine::GameObject& holder);
   void ReleaseHolderJoints();

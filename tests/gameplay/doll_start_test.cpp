@@ -1,5 +1,6 @@
 // Starting the doll: grips, the launch arrow, the movement events, the eject and the pushes.
 #include "audio/audio_source.h"
+#include "physics/anti_tunnelling.h"
 #include "physics/collider.h"
 #include "ragdoll_fixture.h"
 
@@ -239,4 +240,26 @@ TEST_F(DollStartTest, AGripHoldsOnlyUpToItsStrengthSoADollFliesOnWhenItsVehicleS
   steps(2);
   EXPECT_FALSE(doll.CheckHolders());
   EXPECT_GT(bodyOf(doll, "spine2").velocity().x, 50.0f);
+}
+
+TEST_F(DollStartTest, HeldLimbsAreNoBulletsUntilTheGripIsGoneAndATornLimbStaysOne) {
+  frameBeside();
+  Doll& doll = makeDoll({.holders = true, .sounds = false});
+  auto bullet = [&](const char* limb) { return doll.Limb(limb)->gameObject().getComponent<physics::Body>()->bullet(); };
+  EXPECT_TRUE(bullet("armLU"));  // not yet riding
+  doll.StartSimulate(0);
+  ASSERT_TRUE(doll.IsHoldVehicle);
+  for (auto& limb : doll.Dolls)
+    if (limb->getComponent<physics::AntiTunnelling>()) EXPECT_FALSE(limb->getComponent<physics::Body>()->bullet()) << limb->name();
+  DollPart& foot = *doll.Limb("footL");
+  engine().destroy(foot.Joint());  // torn while the rider still grips
+  steps(2);
+  ASSERT_TRUE(foot.IsTeared());
+  for (const auto& j : doll.HolderJoints())
+    if (j) engine().destroy(j.get());  // the grip gives way
+  steps(2);
+  EXPECT_FALSE(doll.IsHoldVehicle);
+  for (const char* limb : {"armLU", "armRL", "legLU", "footR", "spine2", "head"})
+    if (doll.Limb(limb)->gameObject().getComponent<physics::AntiTunnelling>()) EXPECT_TRUE(bullet(limb)) << limb;
+  EXPECT_FALSE(bullet("footL"));
 }

@@ -70,8 +70,8 @@ TEST_F(GameScreenshotTest, AimingTheCrashAndTheResults) {
   driver->seconds(game_tuning::kChargeSeconds);  // the bar at its top: full power
   ASSERT_TRUE(driver->release("GameHud/Play"));
   ASSERT_TRUE(game.IsRunning());
-  // Mid-run: the doll has left the vehicle and is tumbling through the course.
-  ASSERT_TRUE(runUntil([&] { return game.Doll()->LeftVehicle(); }, 10));
+  // Mid-run: the doll has let go of the vehicle and is tumbling through the course.
+  ASSERT_TRUE(runUntil([&] { return !game.Doll()->CheckHolders(); }, 10));
   driver->seconds(0.6);
   ASSERT_TRUE(shot("game_mid_run"));
 
