@@ -3,13 +3,17 @@
 // seconds one core gets through per second of wall time (target: at least 100). One iteration
 // rides ten seeds through the vehicle's poses, so a single crash that happens to end in a long
 // tangle (a rider wrapped round a frame, a wheel left spinning) does not decide the figure; the
-// time shown is for the five. Run it on an idle machine: the figure is wall time, so other work on
+// time shown is for all ten. Run it on an idle machine: the figure is wall time, so other work on
 // the same core lowers it.
+// median_seed_ms is the median seed's own time (its engine set-up included).
 //
 //   bench_ragdoll [--benchmark_filter=GoKart]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "core/app.h"
 #include "host/game_host.h"
@@ -33,8 +37,10 @@ void Dismount(benchmark::State& state, const char* vehicle) {
   prefs::openStore(dir / "prefs.json");
   App::ResetForTests();
   double simulated = 0;
+  std::vector<double> seedMs;
   for (auto _ : state)
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+      auto start = std::chrono::steady_clock::now();
       engine::ManualClock clock;
       engine::EngineConfig config;
       config.clock = &clock;
@@ -51,8 +57,12 @@ void Dismount(benchmark::State& state, const char* vehicle) {
         simulated += scenario.Time();
       }
       engine.shutdown();
+      seedMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   state.counters["simulated_s_per_real_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+  // The typical ride, untouched by the odd long tangle.
+  std::nth_element(seedMs.begin(), seedMs.begin() + static_cast<std::ptrdiff_t>(seedMs.size() / 2), seedMs.end());
+  state.counters["median_seed_ms"] = seedMs[seedMs.size() / 2];
 }
 
 }  // namespace

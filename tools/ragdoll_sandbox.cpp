@@ -10,15 +10,22 @@
 //       every doll on a vehicle in its first pose, and every vehicle with the first doll
 //   ragdoll_sandbox overlaps [--doll D]
 //       every limb of every vehicle pose that overlaps or touches a vehicle collider at the start
+//   ragdoll_sandbox cost [--doll D] [--vehicle V] [--pose N] [--power P] [--seconds S] [--seed N]
+//       where a dismount spends its wall time: per half second of simulated time, the wall time,
+//       the world's contacts (and how many touch), the awake bodies and the fastest spinning and
+//       moving body (* marks a bullet)
 //
 // Screenshots are 1280x720 PNG files.
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_world.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -161,8 +168,8 @@ int run(const Args& a) {
             broken.insert(p->gameObject().name());
             std::printf("  broke %-12s at %5.2f\n", p->gameObject().name().c_str(), s.Time());
           }
-      for (const auto& h : s.Doll()->HolderJoints())
-        if (h) note("holder:" + h->gameObject().name(), h->currentForce());
+      for (const auto& joint : s.Doll()->HolderJoints())
+        if (joint) note("holder:" + joint->gameObject().name(), joint->currentForce());
     }
     if (a.trace && (a.everyStep || static_cast<int>(s.Time() * 50) % 10 == 0)) {
       auto* spine = s.Doll()->TransformToFollow->getComponent<physics::Body>();
@@ -334,6 +341,44 @@ int overlaps(const Args& a) {
 
 }  // namespace
 
+int cost(const Args& a) {
+  Host h("/tmp/ragdoll_sandbox_data", a.seed);
+  DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose});
+  physics::World* world = physics::World::of(h.host->engine());
+  if (!s.ok() || !world) return 1;
+  s.Start(a.power);
+  double next = 0.5, total = 0;
+  auto t0 = std::chrono::steady_clock::now();
+  while (s.Time() < a.seconds) {
+    s.Step();
+    if (s.Time() < next) continue;
+    next += 0.5;
+    auto t1 = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    total += ms;
+    t0 = t1;
+    int contacts = 0, touching = 0, awake = 0;
+    for (b2Contact* c = world->box2d().GetContactList(); c; c = c->GetNext()) {
+      ++contacts;
+      touching += c->IsTouching();
+    }
+    float spin = 0, speed = 0;
+    std::string spinning, moving;
+    for (b2Body* b = world->box2d().GetBodyList(); b; b = b->GetNext()) {
+      if (b->GetType() != b2_dynamicBody || !b->IsAwake()) continue;
+      ++awake;
+      auto* body = reinterpret_cast<physics::Body*>(b->GetUserData().pointer);
+      std::string name = (body ? body->gameObject().name() : "?") + (b->IsBullet() ? "*" : "");
+      if (std::abs(b->GetAngularVelocity()) > spin) spin = std::abs(b->GetAngularVelocity()), spinning = name;
+      if (b->GetLinearVelocity().Length() > speed) speed = b->GetLinearVelocity().Length(), moving = name;
+    }
+    std::printf("t %5.1f  %6.1f ms  contacts %4d touching %3d  awake %3d  spin %6.1f %-12s speed %6.1f %s\n", s.Time(),
+                ms, contacts, touching, awake, spin, spinning.c_str(), speed, moving.c_str());
+  }
+  std::printf("total %.0f ms\n", total);
+  return 0;
+}
+
 int main(int argc, char** argv) {
   engine::log::setQuiet(true);
   Args a = parse(argc, argv);
@@ -341,6 +386,7 @@ int main(int argc, char** argv) {
   if (a.mode == "strip") return strip(a);
   if (a.mode == "lineup") return lineup(a);
   if (a.mode == "overlaps") return overlaps(a);
+  if (a.mode == "cost") return cost(a);
   if (a.mode == "all") {
     for (const char* v : {"None", "GoKart", "Bicycle", "Scooter", "Motorbike", "Buggy", "Pickup", "RocketSled", "Drone"}) {
       Args b = a;
