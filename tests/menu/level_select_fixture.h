@@ -38,10 +38,11 @@ class LevelSelectTest : public reward_test::RewardTest {
     start(STICKFALL_RESOURCES);
     bootAds();
   }
-  // A screen of the menu under a canvas, shown, after its first frame.
+  // A screen of the menu under a canvas fitted to the screen's shape as the menu scene's is, shown,
+  // after its first frame.
   engine::GameObject* openScreen(const std::string& layoutName) {
     engine::GameObject* canvas = engine().instantiateJson(nlohmann::json::parse(
-        R"({"name": "MenuCanvas", "components": [{"type": "Canvas", "match": 0.5}]})"));
+        R"({"name": "MenuCanvas", "components": [{"type": "Canvas", "match": 0.5}, {"type": "CustomCanvasScalerMatch"}]})"));
     engine::GameObject* screen = ui::loadLayout(engine(), layoutName, canvas);
     EXPECT_NE(screen, nullptr) << layoutName;
     driver().frames(2);

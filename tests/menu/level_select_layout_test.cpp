@@ -1,6 +1,6 @@
-// The level list, its gift pop-up, statistics and customization as the player sees them at three
-// screen shapes (16:9, 4:3, 19.5:9) in each text table: every text keeps its letters in its box
-// and the panels stay on screen.
+// The level list, its gift pop-up, statistics, replays and customization as the player sees them at
+// three screen shapes (16:9, 4:3, 19.5:9) in each text table: every text keeps its letters in its
+// box and the panels stay on screen, clear of the wallet.
 #include <gtest/gtest.h>
 
 #include "core/app.h"
@@ -17,6 +17,7 @@ namespace {
 using screen_boxes::Box;
 using screen_boxes::inkBox;
 using screen_boxes::inside;
+using screen_boxes::overlap;
 using screen_boxes::rectBox;
 
 struct Shape {
@@ -69,9 +70,16 @@ TEST_F(LayoutTest, TheMenuScreensFitEveryShapeInEveryLanguage) {
       expectTextsInTheirBoxes(*window);
       panel.CloseGift();
 
+      // The wallet stays over every menu screen: the big panels sit below it.
+      engine::GameObject* coins = wallet().gameObject().find("Coins");
+      ASSERT_NE(coins, nullptr);
       engine::GameObject* stats = openScreen("UI/StatisticsScreen");
       expectOnScreen(*stats->find("Panel"), shape);
+      EXPECT_FALSE(overlap(rectBox(*stats->find("Panel")), rectBox(*coins))) << rectBox(*coins);
       expectTextsInTheirBoxes(*stats);
+      engine::GameObject* replays = openScreen("UI/ReplaysScreen");
+      expectOnScreen(*replays->find("Panel"), shape);
+      EXPECT_FALSE(overlap(rectBox(*replays->find("Panel")), rectBox(*coins))) << rectBox(*coins);
       engine::GameObject* custom = openScreen("UI/CustomizationScreen");
       expectOnScreen(*custom->find("Preview"), shape);
       expectOnScreen(*custom->find("Pickers"), shape);
