@@ -50,7 +50,8 @@ void RewardScreen::load(const nlohmann::json& f, engine::LoadContext& ctx) {
   auto path = [&](const char* key) { return engine::get<std::string>(f, key, ""); };
   std::string panel = path("panelReward"), no = path("noThanksButton"), get = path("getReward"),
               label = path("labelReward"), question = path("labelRewardQuestion"), text = path("labelText"),
-              icon = path("iconReward"), bone = path("breakBone"), coin = path("coinImage");
+              icon = path("iconReward"), bone = path("breakBone"), coin = path("coinImage"),
+              props = path("propsImage");
   ReadObjectList(f, "tutPointer", ctx, tutPointer);
   ctx.later([=, this, &ctx] {
     const engine::refs::Resolver resolveInto(ctx, kOwner);
@@ -63,6 +64,7 @@ void RewardScreen::load(const nlohmann::json& f, engine::LoadContext& ctx) {
     resolveInto(icon, iconReward);
     breakBone = engine::refs::Find(ctx, bone);
     coinImage = engine::refs::Find(ctx, coin);
+    if (!props.empty()) propsImage = engine::refs::Find(ctx, props);
   });
 }
 
@@ -113,7 +115,7 @@ void RewardScreen::ActivePanelReward(bool active) {
 }
 
 void RewardScreen::ShowIcon(const std::string& sprite, float scale, engine::GameObject* drawn) {
-  for (engine::GameObject* g : {breakBone.get(), coinImage.get()})
+  for (engine::GameObject* g : {breakBone.get(), coinImage.get(), propsImage.get()})
     if (g) g->setActive(g == drawn);
   ui::Image* icon = iconReward.get();
   if (!icon) return;
@@ -171,7 +173,7 @@ void RewardScreen::SelectRandomReward() {
     case RewardGame::FreeProp:
       SetText(labelRewardQuestion, Fill("Watch AD to try <color=orange>free all props</color> for the next {0} dismounts ?", n));
       SetText(labelText, Sl::GetValue("Free All Props"));
-      ShowIcon("", 1);
+      ShowIcon("", 1, propsImage.get());
       break;
     case RewardGame::None:
       break;

@@ -14,7 +14,7 @@
 //
 // Made from "UI/RewardScreen". Template fields (paths below its root): "panelReward",
 // "noThanksButton", "getReward", "labelReward", "labelRewardQuestion", "labelText", "iconReward",
-// "tutPointer" (list of three), "breakBone", "coinImage" (the icons of those offers).
+// "tutPointer" (list of three), "breakBone", "coinImage", "propsImage" (the pictures of those offers).
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +58,7 @@ class RewardScreen : public engine::Component {
   engine::Handle<ui::Text> labelReward, labelRewardQuestion, labelText;
   engine::Handle<ui::Image> iconReward;
   engine::Handle<engine::GameObject> breakBone, coinImage;  // drawn icons of the bone and coin offers
+  engine::Handle<engine::GameObject> propsImage;            // a few props, for the free-props offer
   std::vector<engine::Handle<engine::GameObject>> tutPointer;
   int numberVehicleUnlock = 0, numberDollUnlock = 0, numberPropUnlock = 0;
 

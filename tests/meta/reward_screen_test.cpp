@@ -3,9 +3,12 @@
 // the scripted stand-in, Editor mode, and the panel that keeps the HUD from starting a run.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "trial_fixture.h"
 #include "core/sl.h"
 #include "ui/button.h"
+#include "ui/image.h"
 
 namespace {
 
@@ -197,3 +200,23 @@ TEST_F(TrialTest, AnUnansweredOfferKeepsTheHudFromStartingARun) {
 }
 
 }  // namespace
+
+TEST_F(TrialTest, EveryOfferShowsOnePictureOfWhatItGives) {
+  RewardScreen* s = openScene(true);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(panelUp());
+  const std::map<RewardGame, std::string> expected = {
+      {RewardGame::TrialVehicle, "Icon"}, {RewardGame::TrialDoll, "Icon"},  {RewardGame::MultiCoin, "Coin"},
+      {RewardGame::PlusCoin, "Coin"},     {RewardGame::BreakBoneCoin, "Bone"}, {RewardGame::FreeProp, "Props"}};
+  std::map<RewardGame, std::string> seen;
+  for (int draw = 0; draw < 500 && seen.size() < expected.size(); ++draw) {
+    s->SelectRandomReward();
+    std::vector<std::string> shown;
+    for (engine::GameObject* g : {s->iconReward ? &s->iconReward->gameObject() : nullptr, s->breakBone.get(),
+                                  s->coinImage.get(), s->propsImage.get()})
+      if (g && g->activeSelf()) shown.push_back(g->name());
+    ASSERT_EQ(shown.size(), 1u) << "offer " << static_cast<int>(RewardScreen::CurrentReward());
+    seen[RewardScreen::CurrentReward()] = shown.front();
+  }
+  EXPECT_EQ(seen, expected);
+}

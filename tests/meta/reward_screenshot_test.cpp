@@ -1,12 +1,13 @@
 // Pictures of the reward screens as a player sees them, drawn headless: the prize wheel mid-spin,
 // the ticket wheel with won cells and with a prize flying, the daily rewards and the online
-// bonus. Each checks that the screen drew and keeps the picture (STICKFALL_SCREENSHOTS names a
+// bonus, the free-props trial offer. Each checks that the screen drew and keeps the picture (STICKFALL_SCREENSHOTS names a
 // folder to keep them in).
 #include <gtest/gtest.h>
 
 #include "meta/bonus_online_screen.h"
 #include "meta/daily_reward_screen.h"
 #include "meta/reward_fixture.h"
+#include "meta/reward_screen.h"
 #include "meta/spin_screen.h"
 #include "meta/spin_ticket.h"
 #include "prefs/process_store.h"
@@ -69,6 +70,17 @@ TEST_F(RewardScreenshotTest, OnlineBonusOffer) {
   layout(bonus_online_tuning::kTemplate);
   driver().seconds(0.5);
   shoot("online_bonus");
+}
+
+TEST_F(RewardScreenshotTest, TheFreePropsTrialOffer) {
+  auto* s = layout("UI/RewardScreen")->getComponent<RewardScreen>();
+  ASSERT_NE(s, nullptr);
+  driver().frames(2);  // its start has drawn the first offer
+  for (int draw = 0; draw < 500 && RewardScreen::CurrentReward() != RewardGame::FreeProp; ++draw) s->SelectRandomReward();
+  ASSERT_EQ(RewardScreen::CurrentReward(), RewardGame::FreeProp);
+  s->ActivePanelReward(true);
+  driver().seconds(0.5);
+  shoot("trial_offer_free_props");
 }
 
 }  // namespace
