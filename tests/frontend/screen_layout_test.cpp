@@ -290,9 +290,10 @@ TEST_F(ScreenLayoutTest, TheBadgesShowTheirCountsFromTheirFirstDisplay) {
     const char* button;
     int count;
   } cases[] = {{"Character", 3}, {"Vehicle", 12}, {"Props", 7}};
+  for (const char* language : {"en", "ru"})
   for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    hud(shape, "en", 0);
+    SCOPED_TRACE(std::string(language) + ", " + shape.name);
+    hud(shape, language, 0);
     if (HasFatalFailure()) return;
     const std::string root = "GameHud(Clone)/";
     // The badges start hidden; the game's first refresh gives each its count once.
@@ -314,11 +315,16 @@ TEST_F(ScreenLayoutTest, TheBadgesShowTheirCountsFromTheirFirstDisplay) {
       EXPECT_EQ(caption->getComponent<ui::Text>()->text, std::to_string(c.count));
       // On its own button's corner and on screen.
       EXPECT_TRUE(overlap(rect(badge), rect(root + c.button))) << rect(badge);
+      EXPECT_FALSE(overlap(rect(badge), ink(root + c.button + "/Caption"))) << "the badge covers its button's name";
       expectApart({rect(badge)}, shape);
       expectTextsInTheirBoxes(*engine().find(badge));
       buttons.push_back(rect(root + c.button));
     }
     expectApart(buttons, shape);
+    hide({"Eject", "Gas", "Brake", "PropsTitle"});  // shown only once the run is on, or while placing props
+    driver().frames(1);
+    screenshot(std::string("badges_layout_") + language + "_" + std::to_string(shape.width) + "x" +
+               std::to_string(shape.height));
     GameHooks::Install(nullptr);
   }
 }
