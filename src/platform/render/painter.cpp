@@ -119,8 +119,13 @@ void Painter::fillRect(Rect r, Color color) {
 
 void Painter::drawShape(std::span<const Vec2> contour, bool convex, Color fill, Color outline, float outlineWidthPx) {
   if (contour.size() < 3) return;
-  std::vector<int> tris = triangulate(contour, convex);
   scratch_.clear();
+  if (fill.a <= 0) {  // a ring: the outline drawn round a clear inside
+    if (outlineWidthPx > 0 && outline.a > 0) scratch_.addBand(contour, outline, outlineWidthPx);
+    drawShapes(scratch_);
+    return;
+  }
+  std::vector<int> tris = triangulate(contour, convex);
   if (outlineWidthPx > 0 && outline.a > 0) scratch_.addShape(contour, tris, outline, outlineWidthPx);
   scratch_.addShape(contour, tris, fill, 0.0f);
   drawShapes(scratch_);

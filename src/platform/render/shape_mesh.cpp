@@ -186,6 +186,21 @@ void Mesh::addShape(std::span<const Vec2> contour, std::span<const int> triangle
   }
 }
 
+void Mesh::addBand(std::span<const Vec2> contour, Color color, float width) {
+  if (contour.size() < 3 || color.a <= 0 || !(width > 0)) return;
+  std::vector<Vec2> outer = offsetContour(contour, width);
+  SDL_Color c = toSdl(color);
+  int base = static_cast<int>(vertices_.size());
+  for (Vec2 p : contour) addVertex(p, c);
+  int ob = static_cast<int>(vertices_.size());
+  for (Vec2 p : outer) addVertex(p, c);
+  int n = static_cast<int>(contour.size());
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    indices_.insert(indices_.end(), {base + i, ob + i, base + j, base + j, ob + i, ob + j});
+  }
+}
+
 void Mesh::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
   SDL_Color s = toSdl(color);
   int i = addVertex(a, s);

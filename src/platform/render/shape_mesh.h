@@ -48,6 +48,8 @@ class Mesh {
   // contour's indices from triangulate(); offsets keep the vertex order, so they still fit.
   void addShape(std::span<const engine::Vec2> contour, std::span<const int> triangles, engine::Color color,
                 float grow = 0.0f, bool softEdge = true);
+  // The band between a contour and the contour grown by `width` pixels: an outline with no fill.
+  void addBand(std::span<const engine::Vec2> contour, engine::Color color, float width);
   void addTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Color color);
   // A quad with texture coordinates; corners in order top-left, top-right, bottom-right, bottom-left.
   void addQuad(const engine::Vec2 corners[4], const engine::Vec2 uvs[4], engine::Color color);

@@ -209,12 +209,16 @@ void Image::draw(DrawContext& ctx, const DrawItem& item) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
   engine::Color c = drawColor(item.alpha);
-  if (c.a <= 0) return;
+  engine::Color oc = outlineColor;
+  oc.a = engine::clamp01(oc.a * item.alpha * tint().a);
+  // A clear fill with an outline still draws: a ring.
+  const bool ring = oc.a > 0 && outlineWidth > 0;
+  if (c.a <= 0 && !ring) return;
   const engine::Affine& m = item.toPixels;
   float scale = std::sqrt(std::fabs(m.det()));
   render::Rect r = rt->rect();
 
-  if (!sprite.empty() || !png_.empty()) {
+  if (c.a > 0 && (!sprite.empty() || !png_.empty())) {
     const render::Texture* tex = !png_.empty() ? pictureTexture(ctx) : ctx.textures ? ctx.textures->get(sprite) : nullptr;
     if (tex) {
       spriteSize_ = {static_cast<float>(tex->width()), static_cast<float>(tex->height())};
@@ -258,8 +262,6 @@ void Image::draw(DrawContext& ctx, const DrawItem& item) {
     ctx.painter.drawShape(px, convex, sc, engine::Color::clear(), 0);
   }
   for (size_t i = 0; i < local.size(); ++i) px[i] = m.apply(local[i]);
-  engine::Color oc = outlineColor;
-  oc.a = engine::clamp01(oc.a * item.alpha * tint().a);
   ctx.painter.drawShape(px, convex, c, oc, outlineWidth * scale);
 }
 

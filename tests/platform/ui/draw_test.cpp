@@ -67,6 +67,19 @@ TEST_F(DrawTest, CanvasesDrawInSortOrderWithAlphaGroupsAndFills) {
   EXPECT_TRUE(near(pixel(150, 180), {1, 0, 0, 1}));       // past the 50 % fill (100 px)
 }
 
+TEST_F(DrawTest, AClearFillWithAnOutlineDrawsARing) {
+  ASSERT_TRUE(window->ok());
+  eng->instantiateJson(nlohmann::json::parse(R"({"name": "C", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Ring", "components": [{"type": "RectTransform", "size": [600, 600]},
+      {"type": "Image", "shape": "circle", "color": [0, 0, 0, 0], "outlineColor": "#FFFFFF", "outlineWidth": 30}]}]})"));
+  eng->runFrame(1.0 / 60);
+  // 600 units across are 200 px and the outline 10 px round them: the ring from 100 to 110 px out.
+  EXPECT_GT(pixel(320 + 105, 180).r, 0.9f);
+  EXPECT_GT(pixel(320, 180 - 105).r, 0.9f);
+  EXPECT_LT(pixel(320, 180).r, 0.1f);
+  EXPECT_LT(pixel(320 + 90, 180).r, 0.1f);
+}
+
 TEST_F(DrawTest, TextLeavesInkInsideItsBox) {
   eng->instantiateJson(nlohmann::json::parse(R"({"name": "C", "components": [{"type": "Canvas"}], "children": [
     {"name": "T", "components": [{"type": "RectTransform", "size": [1200, 300]},
