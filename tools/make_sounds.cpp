@@ -510,6 +510,30 @@ Buf droneLoop(Noise& n) {
   return b;
 }
 
+// A rocket's burn: a deep roar, the hiss of the jet above it and the crackle of the flame. The
+// flicker's cycles close in the loop's length.
+Buf rocketLoop(Noise& n) {
+  constexpr float kLength = 2.0f;
+  Buf b = silence(kLength);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = n.white();
+  Svf roar, body, jet;
+  process(b, true, [&](int i, float w) {
+    float t = timeOf(i);
+    float flicker = 0.85f + 0.1f * std::sin(kTwoPi * 7.0f * t) + 0.05f * std::sin(kTwoPi * 13.0f * t + 0.7f);
+    float y = 1.6f * roar.lp(w, 160.0f) + 0.6f * body.bp(w, 480.0f, 0.8f) + 0.18f * jet.hp(w, 3000.0f);
+    return y * flicker;
+  });
+  for (int k = 0; k < 48; ++k) {
+    Buf pop = silence(0.015f);
+    Svf f;
+    for (size_t i = 0; i < pop.size(); ++i)
+      pop[i] = f.bp(n.white(), n.uni(900.0f, 2200.0f), 1.2f) * decay(timeOf(static_cast<int>(i)), 0.003f);
+    add(b, pop, samplesOf(n.uni(0.0f, kLength)), n.uni(0.4f, 1.0f), true);
+  }
+  softClip(b, 1.5f);
+  return b;
+}
+
 Buf skidLoop(Noise& n) {
   constexpr float kLength = 1.2f;
   Buf b = silence(kLength);
@@ -876,6 +900,7 @@ std::vector<Recipe> recipes() {
       {"engine_car", true, 0.65f, [](Noise& n) { return engineLoop(n, 30, 120, 0.3f); }},
       {"engine_bike", true, 0.65f, [](Noise& n) { return engineLoop(n, 45, 220, 0.5f); }},
       {"engine_drone", true, 0.6f, droneLoop},
+      {"engine_rocket", true, 0.65f, rocketLoop},
       {"skid", true, 0.5f, skidLoop},
       {"scream_1", false, 0.8f, [](Noise& n) { return scream(n, 420, 1.2f); }},
       {"scream_2", false, 0.8f, [](Noise& n) { return scream(n, 520, 1.0f); }},

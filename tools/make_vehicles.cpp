@@ -486,41 +486,48 @@ VehicleDef pickup() {
   return d;
 }
 
+// A rocket sled: a rocket that pushes it every physics step, so it builds up speed over the whole
+// run-up instead of leaping off the line (a sudden launch tears the rider off the seat); the rear
+// wheel's small motor only helps it away. Its joint holds through ramps and landings and gives in
+// a crash, and a rocket torn off is spent: the wreck does not fly on by itself.
 VehicleDef rocketSled() {
   const Color silver = rgb(200, 205, 215);
-  VehicleDef d{"RocketSled", vehicleFields(12000, 100, 4, 13000, 1.5f), {}};
-  // The rocket: a push body that gives a fading push over the first ten physics steps.
-  d.vehicle["pushBody"] = "rocket";
-  d.vehicle["pushBodyForce"] = json::array({150000, 0});
+  VehicleDef d{"RocketSled", vehicleFields(12000, 100, 2, 4000, 3.0f), {}};
+  d.vehicle.erase("engineAudio");
+  d.vehicle["moveBody"] = "rocket";
+  d.vehicle["moveBodyForce"] = json::array({4000, 0});
+  d.vehicle["moveBodyAudio"] = "sounds/engine";
   const Vec2 frameAt{0, 0.75f};
+  // The handlebar is drawn on the frame and has no collider of its own: the hands grip the frame,
+  // and in a crash the rider flies on over the nose instead of stopping against the bar.
   d.children.push_back(part("frame", frameAt, 120,
                             local(frameAt, {box({0.1f, 0.75f}, {3.8f, 0.25f}, kDark, true, 2),
                                             box({-0.62f, 0.92f}, {0.9f, 0.16f}, rgb(200, 40, 40), true, 3),
                                             tube({-1.2f, 0.9f}, {-1.35f, 1.9f}, 0.14f, silver, true, 3),
-                                            box({1.5f, 1.15f}, {0.2f, 0.5f}, kSteel, true, 1),
+                                            box({1.5f, 1.15f}, {0.2f, 0.5f}, kSteel, false, 1),
                                             tube({-0.2f, 0.85f}, {0.45f, 2.35f}, 0.09f, kSteel, false, 1),
+                                            tube({0.3f, 2.25f}, {0.7f, 2.5f}, 0.12f, kDark, false, 19),
                                             polygon({{-1.8f, 0.6f}, {2.0f, 0.6f}, {2.4f, 0.95f}, {-1.7f, 0.95f}}, silver, 4),
                                             footrest(1.12f, 1.6f, 0.925f),
+                                            rest(box({1.67f, 1.25f}, {0.12f, 0.65f}, kDark, true, 4)),
                                             // Low ahead of the front wheel, like the buggy's guard.
                                             box({2.1f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 22)}),
                             {}, "sounds/crash", {1.5f, true, {0.4f, -0.4f}}));
-  d.children.push_back(part("handle", {0.5f, 2.38f}, 3,
-                            local({0.5f, 2.38f}, {tube({0.3f, 2.25f}, {0.7f, 2.5f}, 0.12f, kDark, true, 19)}),
-                            {"frame", 30000, 0, false}));
   // Low, in line with the loaded sled's centre of mass: a push above it would flip the sled.
   d.children.push_back(part("rocket", {-2.35f, 0.65f}, 20,
                             local({-2.35f, 0.65f}, {box({-2.3f, 0.65f}, {1.3f, 0.55f}, rgb(225, 60, 50), true, 4),
                                                     polygon({{-1.65f, 0.4f}, {-1.3f, 0.65f}, {-1.65f, 0.9f}}, silver, 5),
                                                     polygon({{-2.95f, 0.45f}, {-3.3f, 0.25f}, {-3.3f, 1.05f}, {-2.95f, 0.85f}},
                                                             rgb(255, 170, 40), 5)}),
-                            {"frame", 200000}));
+                            {"frame", 50000}));
   d.children.push_back(part("nose", {2.35f, 0.8f}, 6,
                             local({2.35f, 0.8f}, {polygon({{2.1f, 0.6f}, {2.75f, 0.65f}, {2.1f, 1.0f}}, rgb(225, 60, 50), 5),
                                                   box({2.3f, 0.8f}, {0.4f, 0.3f}, rgb(225, 60, 50), true, 5)}),
                             {"frame", 15000}));
   d.children.push_back(wheel({"wheelBack", {-1.3f, 0.35f}, 0.35f, 5, 1.0f, "frame", 45000, kDark}));
   d.children.push_back(wheel({"wheelFront", {1.6f, 0.35f}, 0.35f, 5, 0.0f, "frame", 45000, kDark}));
-  d.children.push_back(sounds("engine_car", 1.2f, 3.2f));
+  // The rocket's roar follows the sled's speed.
+  d.children.push_back(sounds("engine_rocket", 0.8f, 1.4f));
   return d;
 }
 

@@ -2,8 +2,11 @@
 // (DismountScenario) and takes screenshots.
 //
 //   ragdoll_sandbox run [--doll D] [--vehicle V] [--pose N] [--power P] [--seconds S]
-//                       [--seed N] [--shot T[,T...]] [--out DIR] [--trace]
-//       one dismount; prints its outcome; screenshots at the given seconds after the start
+//                       [--seed N] [--shot T[,T...]] [--out DIR] [--trace] [--level L]
+//       one dismount (on the test course, or into the "LevelsRenew/" level L); prints its
+//       outcome; screenshots at the given seconds after the start
+//   ragdoll_sandbox strip [the options of run]
+//       the shots of run as half-size frames in one picture, three to a row
 //   ragdoll_sandbox all [--doll D] [--power P] [--seed N]
 //       one dismount per vehicle, one line each
 //   ragdoll_sandbox lineup [--out DIR]
@@ -61,6 +64,7 @@ struct Args {
   std::string mode = "run";
   std::string doll = "Stickman";
   std::string vehicle = "GoKart";
+  std::string level;  // "LevelsRenew/" name: ride into that level instead of the test course
   int pose = 0;
   float power = 1;
   float seconds = 20;
@@ -85,6 +89,7 @@ Args parse(int argc, char** argv) {
     std::string v = argv[i + 1];
     if (k == "--doll") a.doll = v;
     else if (k == "--vehicle") a.vehicle = v;
+    else if (k == "--level") a.level = v;
     else if (k == "--pose") a.pose = std::atoi(v.c_str());
     else if (k == "--power") a.power = std::strtof(v.c_str(), nullptr);
     else if (k == "--seconds") a.seconds = std::strtof(v.c_str(), nullptr);
@@ -131,7 +136,8 @@ void shoot(Host& h, const fs::path& file) {
 
 int run(const Args& a) {
   Host h("/tmp/ragdoll_sandbox_data", a.seed);
-  DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .camera = !a.shots.empty()});
+  DismountScenario s(h.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .level = a.level,
+                                        .camera = !a.shots.empty()});
   if (!s.ok()) return 1;
   if (a.zoom > 0 && s.Camera()) s.Camera()->getComponent<render::Camera>()->setOrthographicSize(a.zoom);
   std::vector<float> shots = a.shots;
@@ -223,7 +229,8 @@ render::Image grid(const std::vector<render::Image>& frames) {
 // Half-size frames at the given times, three to a row, in one picture.
 int strip(const Args& a) {
   Host host("/tmp/ragdoll_sandbox_data", a.seed);
-  DismountScenario s(host.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .camera = true});
+  DismountScenario s(host.host->engine(), {.doll = a.doll, .vehicle = a.vehicle, .pose = a.pose, .level = a.level,
+                                               .camera = true});
   if (!s.ok()) return 1;
   std::vector<render::Image> frames;
   auto grab = [&] {

@@ -47,6 +47,7 @@ void Vehicle::awake() {
     part->SetVehicle(this);
     _parts.emplace_back(part);
   }
+  if (physics::Body* move = _moveBody.get()) _movePart = move->gameObject().getComponent<VehiclePart>();
 }
 
 void Vehicle::StartSimulate(float dismountPower, bool isManualMode) {
@@ -93,7 +94,7 @@ void Vehicle::update() {
     if (EngineAudio* sound = _moveBodyAudio.get()) {
       Follow(*sound, _moveBodyAudioValue);
       float force = _moveBodyForce.length();
-      if (move->isKinematic()) {
+      if (move->isKinematic() || MoveBodySpent()) {
         _moveBodyAudioValue = 0;
       } else if (force > 0) {
         _moveBodyAudioValue = move->velocity().length() * vehicle_tuning::kMoveSoundScale / force;
@@ -129,9 +130,15 @@ void Vehicle::update() {
   _engineAudioValue = value;
 }
 
+bool Vehicle::MoveBodySpent() const {
+  VehiclePart* part = _movePart.get();
+  return part && part->IsBroken();
+}
+
 void Vehicle::fixedUpdate() {
   if (!GameHooks::Instanse()) return;
-  if (physics::Body* move = _moveBody.get()) move->addRelativeForce(_moveBodyForce * DismountPower);
+  if (physics::Body* move = _moveBody.get())
+    if (!MoveBodySpent()) move->addRelativeForce(_moveBodyForce * DismountPower);
   if (!_isManualMode) return;
   for (const auto& w : _wheels) {
     VehicleWheel* wheel = w.get();

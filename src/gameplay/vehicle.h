@@ -6,10 +6,12 @@
 // StartSimulate makes every part dynamic and gives each wheel's motor a torque that grows with
 // the launch power (25 % at power 0, times a random 0.9 to 1.1 per wheel); an optional push body
 // gets a push that fades over ten physics steps, and, with a game present, an optional move body
-// is pushed every step in its own frame. Each frame the engine sound follows the fastest wheel;
-// once every wheel has broken off it is muted for good. In manual mode the pedals (DismountPower
-// 1 gas, 0 none, -1 brake) switch the wheels' motors and brakes every step. The vehicle also
-// owns the doll's poses that fit it ("PosesRenewRuvo/<vehicle name>/").
+// is pushed every step in its own frame, until its part is torn off the vehicle: a rocket or a
+// thruster torn away is spent and falls silent, so a wreck does not fly on by itself. Each frame
+// the engine sound follows the fastest wheel; once every wheel has broken off it is muted for
+// good. In manual mode the pedals (DismountPower 1 gas, 0 none, -1 brake) switch the wheels'
+// motors and brakes every step. The vehicle also owns the doll's poses that fit it
+// ("PosesRenewRuvo/<vehicle name>/").
 //
 // Template fields (besides "price"): "speed" (100), "maxTorque" (20), "addDollHoldersBreakForce",
 // "dollPoseStrength" (1), "pushBody", "moveBody" (paths to objects with a Body), "pushBodyForce",
@@ -83,9 +85,11 @@ class Vehicle : public BaseShopElement {
  private:
   engine::Routine Push(float power);
   static void Follow(EngineAudio& sound, float value);
+  bool MoveBodySpent() const;
 
   engine::Handle<physics::Body> _pushBody;
   engine::Handle<physics::Body> _moveBody;
+  engine::Handle<VehiclePart> _movePart;  // the part the move body belongs to, when it is one
   engine::Handle<EngineAudio> _engineAudio;
   engine::Handle<EngineAudio> _moveBodyAudio;
   engine::Handle<engine::GameObject> _fxVehicle;

@@ -107,14 +107,6 @@ class RideRulesTest : public ::testing::TestWithParam<std::string> {
 
 std::string nameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-// Rides that do not keep a flat-ground rule yet (open tuning). They skip with the reason rather
-// than pass quietly.
-const char* OpenOnTheFlat(const std::string& vehicle) {
-  if (vehicle == "RocketSled")
-    return "the launch (90 m/s within 0.3 s) breaks the hip's grip at once and the hands' at 0.5 s";
-  return nullptr;
-}
-
 // Heavy vehicles whose crash does not yet tear a limb in one of eight (open tuning).
 const char* OpenTear(const std::string& vehicle) {
   if (vehicle == "Buggy")
@@ -125,7 +117,6 @@ const char* OpenTear(const std::string& vehicle) {
 }  // namespace
 
 TEST_P(RideRulesTest, RollingOnFlatGroundWhileGrippingPaysNoAirAndAddsNoAirTime) {
-  if (const char* open = OpenOnTheFlat(GetParam())) GTEST_SKIP() << "open: " << open;
   for (int pose = 0; pose < kPoses; ++pose) {
     SCOPED_TRACE("pose " + std::to_string(pose + 1));
     const FlatRide& r = FlatCached(GetParam(), pose);
@@ -136,7 +127,6 @@ TEST_P(RideRulesTest, RollingOnFlatGroundWhileGrippingPaysNoAirAndAddsNoAirTime)
 }
 
 TEST_P(RideRulesTest, AFlatRunUpScoresNoHitAndBreaksNoBoneWhileTheRiderGrips) {
-  if (const char* open = OpenOnTheFlat(GetParam())) GTEST_SKIP() << "open: " << open;
   for (int pose = 0; pose < kPoses; ++pose) {
     SCOPED_TRACE("pose " + std::to_string(pose + 1));
     const FlatRide& r = FlatCached(GetParam(), pose);

@@ -1,5 +1,5 @@
-// The vehicle: wheel torques and the push with a seeded generator, the move body, part breaks,
-// manual pedals, the engine sound, and wheels at rest.
+// The vehicle: wheel torques and the push with a seeded generator, the move body (spent once torn
+// off), part breaks, manual pedals, the engine sound, and wheels at rest.
 #include <cmath>
 
 #include "core/rounding.h"
@@ -79,6 +79,26 @@ TEST_F(VehicleTest, TheMoveBodyIsPushedEveryStepOnlyWithAGame) {
   Vec2 before = momentum(v);
   steps(5);
   EXPECT_NEAR((momentum(v) - before).length(), 0, 0.1f);
+}
+
+TEST_F(VehicleTest, AMoveBodyTornOffTheVehicleIsSpentAndFallsSilent) {
+  world().setGravity({0, 0});
+  Vehicle& v = makeVehicle({.moveForce = {500, 0}, .moveSound = true});
+  EngineAudio& sound = *v.MoveBodyAudio();
+  v.StartSimulate(1, false);
+  steps(10);
+  EXPECT_GT(v._moveBodyAudioValue, 0);
+  EXPECT_FALSE(sound.IsMuted());
+
+  physics::Body& move = *v.gameObject().find("move")->getComponent<physics::Body>();
+  move.gameObject().getComponent<physics::Joint>()->setBreakForce(0.001f);
+  steps(1);  // its own push tears it off
+  ASSERT_TRUE(move.gameObject().getComponent<VehiclePart>()->IsBroken());
+  const Vec2 drift = move.velocity();
+  steps(10);
+  EXPECT_NEAR((move.velocity() - drift).length(), 0, 0.01f) << "a torn-off move body is pushed no more";
+  EXPECT_FLOAT_EQ(v._moveBodyAudioValue, 0);
+  EXPECT_TRUE(sound.IsMuted());
 }
 
 TEST_F(VehicleTest, BreakStrengthCountsOnlyTheForceAboveAThresholdPlusTheMass) {
