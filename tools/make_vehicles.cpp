@@ -514,12 +514,24 @@ VehicleDef rocketSled() {
                                             box({2.1f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 22)}),
                             {}, "sounds/crash", {1.5f, true, {0.4f, -0.4f}}));
   // Low, in line with the loaded sled's centre of mass: a push above it would flip the sled.
-  d.children.push_back(part("rocket", {-2.35f, 0.65f}, 20,
-                            local({-2.35f, 0.65f}, {box({-2.3f, 0.65f}, {1.3f, 0.55f}, rgb(225, 60, 50), true, 4),
-                                                    polygon({{-1.65f, 0.4f}, {-1.3f, 0.65f}, {-1.65f, 0.9f}}, silver, 5),
-                                                    polygon({{-2.95f, 0.45f}, {-3.3f, 0.25f}, {-3.3f, 1.05f}, {-2.95f, 0.85f}},
-                                                            rgb(255, 170, 40), 5)}),
-                            {"frame", 50000}));
+  json rocket = part("rocket", {-2.35f, 0.65f}, 20,
+                      local({-2.35f, 0.65f}, {box({-2.3f, 0.65f}, {1.3f, 0.55f}, rgb(225, 60, 50), true, 4),
+                                              polygon({{-1.65f, 0.4f}, {-1.3f, 0.65f}, {-1.65f, 0.9f}}, silver, 5),
+                                              polygon({{-2.95f, 0.45f}, {-3.3f, 0.25f}, {-3.3f, 1.05f}, {-2.95f, 0.85f}},
+                                                      rgb(255, 170, 40), 5)}),
+                      {"frame", 50000});
+  // Its flame while the sled runs; the first part torn off puts it out.
+  rocket["children"].push_back(
+      {{"name", "exhaust"}, {"active", false}, {"position", v3(-0.95f, 0, 0)}, {"angle", 90},
+       {"components", json::array({{{"type", "ParticleEmitter"}, {"loop", true}, {"burstCount", 0},
+                                    {"rateOverTime", 150}, {"maxParticles", 200},
+                                    {"startLifetime", json::array({0.1f, 0.25f})}, {"startSpeed", json::array({5, 9})},
+                                    {"startSize", json::array({0.3f, 0.5f})}, {"startColor", "#FFE066F0"},
+                                    {"startColor2", "#FF8A24F0"}, {"endColor", "#8A8A8A00"}, {"endSizeFactor", 1.8f},
+                                    {"shape", "cone"}, {"coneAngle", 8}, {"radius", 0.16f}, {"worldSpace", false},
+                                    {"look", "circle"}, {"sortingOrder", 3}}})}});
+  d.children.push_back(rocket);
+  d.vehicle["fxVehicle"] = "rocket/exhaust";
   d.children.push_back(part("nose", {2.35f, 0.8f}, 6,
                             local({2.35f, 0.8f}, {polygon({{2.1f, 0.6f}, {2.75f, 0.65f}, {2.1f, 1.0f}}, rgb(225, 60, 50), 5),
                                                   box({2.3f, 0.8f}, {0.4f, 0.3f}, rgb(225, 60, 50), true, 5)}),
