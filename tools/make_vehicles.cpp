@@ -492,7 +492,7 @@ VehicleDef pickup() {
 // a crash, and a rocket torn off is spent: the wreck does not fly on by itself.
 VehicleDef rocketSled() {
   const Color silver = rgb(200, 205, 215);
-  VehicleDef d{"RocketSled", vehicleFields(12000, 100, 2, 4000, 3.0f), {}};
+  VehicleDef d{"RocketSled", vehicleFields(12000, 100, 2, 4000, 1.5f), {}};
   d.vehicle.erase("engineAudio");
   d.vehicle["moveBody"] = "rocket";
   d.vehicle["moveBodyForce"] = json::array({4000, 0});
@@ -509,7 +509,9 @@ VehicleDef rocketSled() {
                                             tube({0.3f, 2.25f}, {0.7f, 2.5f}, 0.12f, kDark, false, 19),
                                             polygon({{-1.8f, 0.6f}, {2.0f, 0.6f}, {2.4f, 0.95f}, {-1.7f, 0.95f}}, silver, 4),
                                             footrest(1.12f, 1.6f, 0.925f),
-                                            rest(box({1.67f, 1.25f}, {0.12f, 0.65f}, kDark, true, 4)),
+                                            // A low board ahead of the feet: in a crash it stops the
+                                            // lower foot, and the leg takes the rider's weight.
+                                            rest(box({1.67f, 1.07f}, {0.12f, 0.27f}, kDark, true, 4)),
                                             // Low ahead of the front wheel, like the buggy's guard.
                                             box({2.1f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 22)}),
                             {}, "sounds/crash", {1.5f, true, {0.4f, -0.4f}}));

@@ -50,8 +50,6 @@ std::string nameOf(const ::testing::TestParamInfo<std::string>& info) { return i
 }  // namespace
 
 TEST_P(DismountScenarioTest, PowerOneCrashesLetsGoBreaksABoneAndRestsTheSameWayTwice) {
-  // Open tuning: the sled's launch skips it over the wall and it drives on with the rider lying on it.
-  if (GetParam() == "RocketSled") GTEST_SKIP() << "open: the sled clears the wall and never comes to rest";
   bool letGo = false;
   ScenarioOutcome first = Run(GetParam(), letGo);
   EXPECT_GE(first.moveStartTime, 0);
