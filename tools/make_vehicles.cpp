@@ -410,7 +410,7 @@ VehicleDef motorbike() {
 
 VehicleDef buggy() {
   const Color yellow = rgb(245, 196, 40);
-  VehicleDef d{"Buggy", vehicleFields(4500, 100, 7, 6000, 1.3f), {}};
+  VehicleDef d{"Buggy", vehicleFields(4500, 100, 8, 6000, 1.3f), {}};
   const Vec2 frameAt{0, 0.9f};
   const Vec2 rear{-1.95f, 0.7f}, front{2.25f, 0.7f};
   d.children.push_back(part(
@@ -418,12 +418,17 @@ VehicleDef buggy() {
       local(frameAt, {box({0.1f, 0.75f}, {4.6f, 0.3f}, kDark, true, 2),
                       box({-0.78f, 1.15f}, {1.0f, 0.25f}, kDark, true, 3),
                       box({-1.35f, 1.6f}, {0.22f, 1.1f}, kDark, true, 3, 10),
-                      box({1.15f, 1.0f}, {0.22f, 0.55f}, kSteel, true, 2),
+                      // The toe box under the dash: a lid just over the toes and a stop just
+                      // ahead of them. A rest, so it holds the feet from the first step of a
+                      // crash: when the buggy stops dead, the rider is thrown on over the dash and
+                      // now and then a foot caught in the box stays behind.
+                      rest(box({0.85f, 1.23f}, {0.7f, 0.08f}, kSteel, true, 2)),
+                      rest(box({0.8575f, 1.045f}, {0.185f, 0.29f}, kSteel, true, 2)),
                       tube({-1.45f, 1.0f}, {-0.9f, 3.6f}, 0.12f, kSteel), tube({-0.9f, 3.6f}, {0.9f, 3.5f}, 0.12f, kSteel),
                       tube({0.9f, 3.5f}, {1.7f, 1.1f}, 0.12f, kSteel),
                       polygon({{-2.45f, 0.6f}, {2.65f, 0.6f}, {2.4f, 1.25f}, {1.3f, 1.35f}, {-1.4f, 1.3f}, {-2.35f, 1.2f}},
                               yellow, 21),
-                      footrest(0.8f, 1.3f, 0.785f),
+                      footrest(0.25f, 0.8f, 0.915f),
                       // A low guard ahead of the front wheel: the frame meets a low wall instead of
                       // climbing it.
                       box({2.95f, 0.45f}, {0.2f, 0.5f}, kSteel, true, 22)}),

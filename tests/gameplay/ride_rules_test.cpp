@@ -107,13 +107,6 @@ class RideRulesTest : public ::testing::TestWithParam<std::string> {
 
 std::string nameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-// Heavy vehicles whose crash does not yet tear a limb in one of eight (open tuning).
-const char* OpenTear(const std::string& vehicle) {
-  if (vehicle == "Buggy")
-    return "the rider sits low inside the roll cage: 1 to 2 torn limbs in 30 wall crashes (ride_sweep)";
-  return nullptr;
-}
-
 }  // namespace
 
 TEST_P(RideRulesTest, RollingOnFlatGroundWhileGrippingPaysNoAirAndAddsNoAirTime) {
@@ -161,7 +154,6 @@ TEST_P(RideRulesTest, TheVehicleReachesItsFirstImpactWithoutGoingOverBackwardsIn
 using HeavyCrashTest = RideRulesTest;
 
 TEST_P(HeavyCrashTest, AFullPowerCrashTearsALimbInAtLeastOneOfEight) {
-  if (const char* open = OpenTear(GetParam())) GTEST_SKIP() << "open: " << open;
   int withTear = 0;
   for (const ScenarioOutcome& o : Crashes(GetParam())) withTear += !o.tornLimbs.empty();
   EXPECT_GE(withTear * 8, kCrashSeeds) << withTear << " of " << kCrashSeeds << " crashes tore a limb";

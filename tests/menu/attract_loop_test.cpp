@@ -168,8 +168,8 @@ TEST_F(AttractLoopTest, TheDrawsComeInTheWrittenOrderFromTheMillisecondSeed) {
   // between them draws from the same generator (hit sounds, screams), so retuned doll or vehicle
   // templates write a new table.
   const std::vector<Cycle> golden = {
-      {"Stickman", "Buggy", "MegaRamp", {{"CrashDummy", 2, 4, 1}, {"CrashDummy", 0, 3, 6}, {"Stickman", 2, 5, -4}}},
-      {"Noodle", "Buggy", "BrickWall", {{"Noodle", 0, 0, 7}, {"CrashDummy", 0, 4, 0}, {"Bighead", 2, 6, -1}, {"Noodle", 0, 8, -1}}},
+      {"Stickman", "Buggy", "MegaRamp", {{"CrashDummy", 1, 8, 4}, {"Bighead", 1, -3, 4}}},
+      {"CrashDummy", "Scooter", "MegaRamp", {{"Bighead", 2, 0, 0}, {"Stickman", 0, 3, -2}, {"Stickman", 1, 6, 8}, {"Noodle", 1, 2, 9}}},
   };
   ASSERT_EQ(cycles.size(), golden.size());
   for (size_t c = 0; c < golden.size(); ++c) {
