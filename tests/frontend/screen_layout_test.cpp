@@ -66,7 +66,9 @@ void expectApart(const std::vector<Box>& widgets, const Shape& shape) {
     EXPECT_TRUE(inside(widgets[i], screen, 0)) << widgets[i];
     for (size_t j = i + 1; j < widgets.size(); ++j) {
       bool badgeOnItsButton = widgets[i].name == "Menu" && widgets[j].name == "Badge";
-      if (!badgeOnItsButton) EXPECT_FALSE(overlap(widgets[i], widgets[j])) << widgets[i] << " and " << widgets[j];
+      if (!badgeOnItsButton) {
+        EXPECT_FALSE(overlap(widgets[i], widgets[j])) << widgets[i] << " and " << widgets[j];
+      }
     }
   }
 }
@@ -164,7 +166,9 @@ class ScreenLayoutTest : public WindowsTest {
         ui::Text* otherText = other->getComponent<ui::Text>();
         Box beside = otherText ? inkBox(*otherText, window().text()) : rectBox(*other);
         bool drawnOnIt = inside(d.ink, beside, 0);  // a mark laid on a coin, say
-        if (!drawnOnIt) EXPECT_FALSE(overlap(d.ink, beside)) << d.ink << " and " << beside;
+        if (!drawnOnIt) {
+          EXPECT_FALSE(overlap(d.ink, beside)) << d.ink << " and " << beside;
+        }
       }
     }
   }

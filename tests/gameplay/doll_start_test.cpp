@@ -249,8 +249,11 @@ TEST_F(DollStartTest, HeldLimbsAreNoBulletsUntilTheGripIsGoneAndATornLimbStaysOn
   EXPECT_TRUE(bullet("armLU"));  // not yet riding
   doll.StartSimulate(0);
   ASSERT_TRUE(doll.IsHoldVehicle);
-  for (auto& limb : doll.Dolls)
-    if (limb->getComponent<physics::AntiTunnelling>()) EXPECT_FALSE(limb->getComponent<physics::Body>()->bullet()) << limb->name();
+  for (auto& limb : doll.Dolls) {
+    if (limb->getComponent<physics::AntiTunnelling>()) {
+      EXPECT_FALSE(limb->getComponent<physics::Body>()->bullet()) << limb->name();
+    }
+  }
   DollPart& foot = *doll.Limb("footL");
   engine().destroy(foot.Joint());  // torn while the rider still grips
   steps(2);
@@ -259,7 +262,10 @@ TEST_F(DollStartTest, HeldLimbsAreNoBulletsUntilTheGripIsGoneAndATornLimbStaysOn
     if (j) engine().destroy(j.get());  // the grip gives way
   steps(2);
   EXPECT_FALSE(doll.IsHoldVehicle);
-  for (const char* limb : {"armLU", "armRL", "legLU", "footR", "spine2", "head"})
-    if (doll.Limb(limb)->gameObject().getComponent<physics::AntiTunnelling>()) EXPECT_TRUE(bullet(limb)) << limb;
+  for (const char* limb : {"armLU", "armRL", "legLU", "footR", "spine2", "head"}) {
+    if (doll.Limb(limb)->gameObject().getComponent<physics::AntiTunnelling>()) {
+      EXPECT_TRUE(bullet(limb)) << limb;
+    }
+  }
   EXPECT_FALSE(bullet("footL"));
 }

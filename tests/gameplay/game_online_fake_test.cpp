@@ -117,7 +117,9 @@ TEST_F(GameOnlineFakeTest, TheOpponentSetsOffOneToTwoAndAHalfSecondsAfterThePlay
   ASSERT_NE(frame, nullptr);
   EXPECT_FALSE(frame->isKinematic());
   for (const auto& j : opponent.HolderJoints())
-    if (j) EXPECT_FLOAT_EQ(j->breakForce(), static_cast<float>(holdBefore + 30));
+    if (j) {
+      EXPECT_FLOAT_EQ(j->breakForce(), static_cast<float>(holdBefore + 30));
+    }
 
   // Once started, a later movement start changes nothing.
   dollMoves();

@@ -49,7 +49,9 @@ TEST_F(RagdollContentTest, EveryDollHasTheFourteenLimbsInLimbOrderAndTheHeadVari
       const std::string& desc = doll.Limb(Doll::kLimbNames[i])->Desc();
       EXPECT_TRUE(desc == "Head" || desc == "Spine" || desc == "Arm" || desc == "Leg") << desc;
       EXPECT_GT(doll.Limb(Doll::kLimbNames[i])->DamageMultiplier(), 0);
-      if (i > 0) EXPECT_NE(doll.Limb(Doll::kLimbNames[i])->Joint(), nullptr);  // every limb but the root
+      if (i > 0) {
+        EXPECT_NE(doll.Limb(Doll::kLimbNames[i])->Joint(), nullptr);  // every limb but the root
+      }
     }
     EXPECT_EQ(doll.Holders.size(), 3u);
     EXPECT_TRUE(doll.ArrowEndObject() && doll.ArrowStart);
@@ -166,8 +168,12 @@ TEST_F(RagdollContentTest, TemplatesListBodiesBeforeCollidersAndUseSoundsThatExi
       for (const auto& c : object.value("components", json::array())) {
         std::string type = c.value("type", "");
         if (type == "BoxCollider" || type == "CircleCollider") seenCollider = true;
-        if (type == "Body") EXPECT_FALSE(seenCollider) << object.value("name", "");
-        if (c.contains("clip")) EXPECT_TRUE(engine().resources().has(c["clip"].get<std::string>(), ".wav"));
+        if (type == "Body") {
+          EXPECT_FALSE(seenCollider) << object.value("name", "");
+        }
+        if (c.contains("clip")) {
+          EXPECT_TRUE(engine().resources().has(c["clip"].get<std::string>(), ".wav"));
+        }
         for (const auto& clip : c.value("clips", json::array()))
           EXPECT_TRUE(engine().resources().has(clip.get<std::string>(), ".wav")) << clip;
       }

@@ -179,10 +179,13 @@ void Mesh::addShape(std::span<const Vec2> contour, std::span<const int> triangle
   faded.a = 0;
   int ob = static_cast<int>(vertices_.size());
   for (Vec2 p : outer) addVertex(p, faded);
-  int n = static_cast<int>(contour.size());
+  joinRings(base, ob, static_cast<int>(contour.size()));
+}
+
+void Mesh::joinRings(int inner, int outer, int n) {
   for (int i = 0; i < n; ++i) {
     int j = (i + 1) % n;
-    indices_.insert(indices_.end(), {base + i, ob + i, base + j, base + j, ob + i, ob + j});
+    indices_.insert(indices_.end(), {inner + i, outer + i, inner + j, inner + j, outer + i, outer + j});
   }
 }
 
@@ -194,11 +197,7 @@ void Mesh::addBand(std::span<const Vec2> contour, Color color, float width) {
   for (Vec2 p : contour) addVertex(p, c);
   int ob = static_cast<int>(vertices_.size());
   for (Vec2 p : outer) addVertex(p, c);
-  int n = static_cast<int>(contour.size());
-  for (int i = 0; i < n; ++i) {
-    int j = (i + 1) % n;
-    indices_.insert(indices_.end(), {base + i, ob + i, base + j, base + j, ob + i, ob + j});
-  }
+  joinRings(base, ob, static_cast<int>(contour.size()));
 }
 
 void Mesh::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {

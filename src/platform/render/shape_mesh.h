@@ -63,6 +63,8 @@ class Mesh {
   const std::vector<int>& indices() const { return indices_; }
 
  private:
+  // Two rings of n vertices each, from `inner` and `outer` on, joined by triangles.
+  void joinRings(int inner, int outer, int n);
   int addVertex(engine::Vec2 p, SDL_Color c, engine::Vec2 uv = {});
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
